@@ -1,7 +1,10 @@
 # Sets `variable` to every .cpp file below the given folders, but for the programs' main.cpp.
 function(quelmark_sources variable)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(sources)
+    if(patterns)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    endif()
     list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()

@@ -51,7 +51,7 @@ public:
         held->Call(std::forward<Args>(args)...);
     }
 
-    bool IsOwnedBy(Owner owner) const { return _owner == owner; }
+    Owner GetOwner() const { return _owner; }
 
     /// The same method of the same object, or copies of one closure.
     bool operator==(const Action& other) const {

@@ -34,7 +34,7 @@ public:
         Remove(Handler(object, method));
     }
     void RemoveAll(Owner owner) {
-        std::erase_if(Edit(), [owner](const Handler& handler) { return handler.IsOwnedBy(owner); });
+        std::erase_if(Edit(), [owner](const Handler& handler) { return handler.GetOwner() == owner; });
     }
     void Clear() { _handlers = nullptr; }
 

@@ -1,0 +1,87 @@
+#include "engine/engine.h"
+
+#include "engine/core/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/step_smoothing.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+void Settle() {
+    Guarded("storage", [] { Application::Settled().Raise(); });
+}
+
+} // namespace
+
+Engine::Engine(std::vector<std::filesystem::path> contentFolders, uint64_t seed) {
+    ContentFiles::SetFolders(std::move(contentFolders));
+    Random::Seed(seed);
+}
+
+Engine::~Engine() {
+    World::NotifyQuit();
+    Settle();
+    World::DestroyRoots(true);
+    Routines::StopAll();
+    Settle();
+    ResetGlobals();
+}
+
+void Engine::Step(double realDelta, const std::function<void()>& draw) {
+    Time::BeginFrame(realDelta);
+    Application::BeginFrame();
+    // Input and the interface's pointer.
+
+    World::RunStarts();
+    while (Time::NextPhysicsStep())
+        StepPhysics();
+    World::RunFrameHooks();
+    Routines::Advance();
+    Tweens::Advance();
+
+    // Agents.
+
+    // Animators.
+
+    World::RunAfterAnimationHooks();
+
+    // Particles.
+
+    // Layout.
+
+    // Visibility.
+
+    // Sound and video.
+
+    if (draw) {
+        StepSmoothing::BeforeDrawing();
+        Guarded("drawing", draw);
+        StepSmoothing::AfterDrawing();
+    }
+    EndFrame();
+}
+
+void Engine::StepPhysics() {
+    StepSmoothing::BeforePhysicsStep();
+    World::RunPhysicsStepHooks();
+    // Simulation and contacts.
+    StepSmoothing::AfterPhysicsStep();
+}
+
+void Engine::EndFrame() {
+    World::DestroyCondemned();
+    Guarded("a scene change", Scenes::Advance);
+    World::DestroyCondemned();
+    Settle();
+}
+
+void Engine::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    World::NotifyPause(isPaused);
+    Settle();
+}
+
+} // namespace engine

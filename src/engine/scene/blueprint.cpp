@@ -1,0 +1,176 @@
+#include "engine/scene/blueprint.h"
+
+#include "engine/content/content_files.h"
+#include "engine/core/global.h"
+#include "engine/core/text.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct State {
+    std::map<std::string, Blueprint> Known;
+    std::vector<std::string> BeingRead;
+    bool (*ModelExists)(const std::string&) = nullptr;
+    Node (*DescribeModel)(const std::string&) = nullptr;
+};
+
+Global<State> state;
+
+void Apply(Blueprint& object, const Node& description);
+
+bool IsRemoval(const Node& entry) {
+    return entry.IsScalar() && entry.Text() == "remove";
+}
+
+const Blueprint& BaseNamedBy(const Node& extends) {
+    if (Contains(state->BeingRead, extends.Text()))
+        extends.Fail(fmt::format("'{}' extends itself", extends.Text()));
+    if (!Blueprint::Exists(extends.Text()))
+        extends.Fail(fmt::format("there is no '{}'", extends.Text()));
+    return Blueprint::Of(extends.Text());
+}
+
+void ApplyComponent(Blueprint& object, const Node& entry) {
+    auto part = std::ranges::find(object.Components, entry.Key(), &Blueprint::Part::Key);
+    const bool isNew = part == object.Components.end();
+    if (IsRemoval(entry)) {
+        if (isNew)
+            entry.Fail("there is no such component to remove");
+        object.Components.erase(part);
+        return;
+    }
+    if (isNew) {
+        const Classes::Factory make = Classes::Find(Split(entry.Key(), '#')[0]);
+        if (!make)
+            entry.Fail("unknown class");
+        part = object.Components.insert(part, {entry.Key(), make, true, Node(Node::Kind::Map, entry.Where())});
+    }
+    if (const Node* enabled = entry.Find("enabled"))
+        part->IsEnabled = enabled->Flag();
+    if (entry.IsMap())
+        part->Fields.Override(entry);
+    part->Fields.Remove("enabled");
+}
+
+/// The object, among `object` and all below it, that has a child of this name.
+Blueprint* FindParentOf(Blueprint& object, std::string_view name, bool isAnyDepth) {
+    if (std::ranges::find(object.Children, name, &Blueprint::Name) != object.Children.end())
+        return &object;
+    for (Blueprint& child : object.Children)
+        if (Blueprint* parent = isAnyDepth ? FindParentOf(child, name, true) : nullptr)
+            return parent;
+    return nullptr;
+}
+
+void AddCopies(Blueprint& parent, std::string_view name, const Node& entry, const Node& copies) {
+    Node shared = entry;
+    shared.Remove("copies");
+    Blueprint original;
+    Apply(original, shared);
+    const int64_t count = copies.IsScalar() ? copies.Integer() : std::ssize(copies.Items());
+    for (int64_t i = 0; i < count; ++i) {
+        Blueprint copy = original;
+        copy.Name = fmt::format("{}{}", name, i + 1);
+        if (copies.IsList())
+            Apply(copy, copies.Items()[i]);
+        if (FindParentOf(parent, copy.Name, false))
+            copies.Fail(fmt::format("there is a '{}' already", copy.Name));
+        parent.Children.push_back(std::move(copy));
+    }
+}
+
+/// A key that is a path changes an object that is already there; a plain name may also add one.
+void ApplyChild(Blueprint& object, const Node& entry) {
+    const std::vector<std::string_view> names = Split(entry.Key(), '/');
+    if (const Node* copies = entry.IsMap() && names.size() == 1 ? entry.Find("copies") : nullptr) {
+        AddCopies(object, entry.Key(), entry, *copies);
+        return;
+    }
+    if (names.size() == 1 && !IsRemoval(entry) && !FindParentOf(object, entry.Key(), false))
+        object.Children.push_back({.Name = entry.Key()});
+
+    Blueprint* parent = nullptr;
+    Blueprint* child = &object;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty())
+            continue;
+        parent = FindParentOf(*child, names[i], i > 0 && names[i - 1].empty());
+        if (!parent)
+            break;
+        child = &*std::ranges::find(parent->Children, names[i], &Blueprint::Name);
+    }
+    if (!parent)
+        entry.Fail("there is no such object");
+    if (IsRemoval(entry))
+        parent->Children.erase(parent->Children.begin() + (child - parent->Children.data()));
+    else
+        Apply(*child, entry);
+}
+
+void Apply(Blueprint& object, const Node& description) {
+    if (const Node* extends = description.Find("extends")) {
+        std::string name = std::move(object.Name);
+        object = BaseNamedBy(*extends);
+        object.Name = std::move(name);
+    }
+    for (const Node& entry : description.Entries()) {
+        const std::string& key = entry.Key();
+        if (key == "name") {
+            object.Name = entry.Text();
+        } else if (key == "active") {
+            object.IsActive = entry.Flag();
+        } else if (key == "layer") {
+            object.OwnLayer = ReadAs<Layer>(entry);
+        } else if (key == "position") {
+            ReadValue(object.Position, entry);
+        } else if (key == "rotation") {
+            object.Rotation = entry.IsScalar() ? Euler(0, entry.Number(), 0) : ReadAs<Quaternion>(entry);
+        } else if (key == "scale") {
+            ReadValue(object.Scale, entry);
+        } else if (key == "components") {
+            for (const Node& component : entry.Entries())
+                ApplyComponent(object, component);
+        } else if (key == "children") {
+            for (const Node& child : entry.Entries())
+                ApplyChild(object, child);
+        } else if (key != "extends") {
+            entry.Fail("unknown field");
+        }
+    }
+}
+
+Blueprint Read(const std::string& path) {
+    const bool isModel = !ContentFiles::Find(path, {".yaml"}) && Blueprint::Exists(path);
+    const Node model = isModel ? state->DescribeModel(path) : Node();
+    const Node& description = isModel ? model : ContentFiles::Yaml(path);
+    Blueprint object{.Name = path.substr(path.rfind('/') + 1)};
+    Apply(object, description);
+    object.Files.push_back(description.Where().File);
+    return object;
+}
+
+} // namespace
+
+const Blueprint& Blueprint::Of(const std::string& path) {
+    if (const auto known = state->Known.find(path); known != state->Known.end())
+        return known->second;
+    struct Reading {
+        explicit Reading(const std::string& path) { state->BeingRead.push_back(path); }
+        ~Reading() { state->BeingRead.pop_back(); }
+    };
+    const Reading reading(path);
+    return state->Known.emplace(path, Read(path)).first->second;
+}
+
+bool Blueprint::Exists(const std::string& path) {
+    return ContentFiles::Find(path, {".yaml"}) || (state->ModelExists && state->ModelExists(path));
+}
+
+void Blueprint::SetModelReader(bool (*exists)(const std::string&), Node (*describe)(const std::string&)) {
+    state->ModelExists = exists;
+    state->DescribeModel = describe;
+}
+
+} // namespace engine
