@@ -9,6 +9,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wno-missing-field-initializers)
+# libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 # Tuned values must round alike on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_SILENT_WARNINGS)

@@ -1,6 +1,10 @@
 #include "engine/engine.h"
 
 #include "engine/core/application.h"
+#include "engine/render/graphics.h"
+#include "engine/render/model.h"
+#include "engine/render/model_template.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/step_smoothing.h"
 #include "engine/scene/world.h"
@@ -18,6 +22,7 @@ void Settle() {
 Engine::Engine(std::vector<std::filesystem::path> contentFolders, uint64_t seed) {
     ContentFiles::SetFolders(std::move(contentFolders));
     Random::Seed(seed);
+    Blueprint::SetModelReader(Model::Exists, DescribeModel);
 }
 
 Engine::~Engine() {
@@ -51,7 +56,7 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
 
     // Layout.
 
-    // Visibility.
+    Graphics::Step();
 
     // Sound and video.
 

@@ -1,0 +1,15 @@
+#pragma once
+
+struct SDL_Window;
+
+/// The one system window and its OpenGL ES 3.0 context. Both are made at first need, hidden, and last as long as the
+/// process; only `Window` shows the window.
+namespace engine::gl::context {
+
+/// Throws `GraphicsUnavailable` where there is no OpenGL ES 3.0.
+SDL_Window* Require();
+
+/// False before the first need, and while the process ends.
+bool Exists();
+
+} // namespace engine::gl::context

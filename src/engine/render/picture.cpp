@@ -1,0 +1,81 @@
+#include "engine/render/picture.h"
+
+#include "engine/core/log.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+Stream Open(std::string_view file) {
+    return Stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+}
+
+Picture ToPicture(const Surface& decoded, std::string_view name) {
+    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) {
+        Log::Error("{}: cannot read the picture: {}", name, SDL_GetError());
+        return {};
+    }
+    Picture picture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), picture.Width * sizeof(PackedColor));
+    return picture;
+}
+
+} // namespace
+
+PackedColor Pack(const Color& color) {
+    return PackedColor(glm::clamp(color.Rgba(), 0.f, 1.f) * 255.f + 0.5f);
+}
+
+Picture Picture::Decode(std::string_view file, std::string_view name) {
+    const Stream stream = Open(file);
+    return ToPicture(Surface(stream ? IMG_Load_RW(stream.get(), SDL_FALSE) : nullptr), name);
+}
+
+Picture Picture::DecodeSvg(std::string_view file, std::string_view name, int width, int height) {
+    const Stream stream = Open(file);
+    return ToPicture(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);
+}
+
+void Picture::FlipRows() {
+    for (int y = 0; y < Height / 2; ++y)
+        std::swap_ranges(&At(0, y), &At(0, y) + Width, &At(0, Height - 1 - y));
+}
+
+void Picture::BleedColors() {
+    std::vector<std::uint8_t> hasColor(Pixels.size());
+    std::ranges::transform(Pixels, hasColor.begin(), [](PackedColor pixel) { return pixel.a > 0; });
+    const auto take = [&](int to, int from) {
+        if (hasColor[to] || !hasColor[from])
+            return;
+        Pixels[to] = {Pixels[from].r, Pixels[from].g, Pixels[from].b, 0};
+        hasColor[to] = true;
+    };
+
+    // The direct neighbours of a shape first, as filtering reads those most; then outwards, for the mipmaps.
+    const int count = static_cast<int>(Pixels.size());
+    for (int i = 0; i < count; ++i) {
+        for (int from : {i - 1, i + 1, i - Width, i + Width}) {
+            if (!hasColor[i] && from >= 0 && from < count && Pixels[from].a > 0)
+                take(i, from);
+        }
+    }
+    for (int i = 1; i < count; ++i)
+        take(i, i - 1);
+    for (int i = count - 2; i >= 0; --i)
+        take(i, i + 1);
+}
+
+void Picture::SavePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(Pixels.data()), Width, Height, 32,
+                                                             Width * sizeof(PackedColor), SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+}
+
+} // namespace engine
