@@ -64,10 +64,11 @@ void AddStills(std::vector<Cell>& cells, const Figure& figure, const std::string
     }
 }
 
-void AddStrips(std::vector<Cell>& cells, const Figure& figure, const Options& options) {
+void AddStrips(std::vector<Cell>& cells, const Figure& figure, const std::vector<std::string>& patterns,
+               const Options& options) {
     for (const std::string& clip : figure.ClipNames()) {
         const auto matches = [&](const std::string& pattern) { return fnmatch(pattern.c_str(), clip.c_str(), 0) == 0; };
-        if (std::ranges::none_of(options.Clips, matches))
+        if (std::ranges::none_of(patterns, matches))
             continue;
         for (const std::string& view : options.Views) {
             for (int frame = 0; frame < options.Frames; ++frame) {
@@ -82,14 +83,18 @@ void AddStrips(std::vector<Cell>& cells, const Figure& figure, const Options& op
 
 void Draw(const Options& options) {
     std::vector<Cell> cells;
-    for (const std::string& given : options.Figures)
-        for (const std::string& description : Expand(given, options.Baked)) {
+    for (const std::string& given : options.Figures) {
+        const size_t colon = given.find(':');
+        const std::vector<std::string> clips =
+            colon == std::string::npos ? options.Clips : std::vector{given.substr(colon + 1)};
+        for (const std::string& description : Expand(given.substr(0, colon), options.Baked)) {
             const Figure figure(options.Baked, description, options.ClipSource);
-            if (options.Clips.empty())
+            if (clips.empty())
                 AddStills(cells, figure, description.substr(description.rfind('/') + 1), options);
             else
-                AddStrips(cells, figure, options);
+                AddStrips(cells, figure, clips, options);
         }
+    }
     if (cells.empty())
         throw std::runtime_error("there is nothing to draw");
     if (options.Width > 0)
@@ -108,7 +113,8 @@ void Draw(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Draws a contact sheet of baked models, or of their clips. Labels give the number of triangles.");
-    app.add_option("figures", options.Figures, "A model or a folder; model#Mesh; model+clothes; model+model@Node")
+    app.add_option("figures", options.Figures,
+                   "A model or a folder; model#Mesh; model+clothes; model+model@Node; any of them:Clip")
         ->required();
     app.add_option("-o,--output", options.Output, "The PNG file")->capture_default_str();
     app.add_option("-v,--views", options.Views, "front, quarter, side, left, back, top, game, facing or YAW:PITCH")
