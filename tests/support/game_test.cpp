@@ -1,0 +1,40 @@
+#include "support/game_test.h"
+
+#include "app/launch.h"
+#include "drive/driver.h"
+#include "engine/core/calendar.h"
+#include "platform/desktop/desktop.h"
+
+#include <sstream>
+
+namespace game {
+
+GameTest::GameTest() {
+    platform::InstallDesktopServices(DataFolder());
+}
+
+GameTest::~GameTest() {
+    StopEngine();
+}
+
+void GameTest::Launch() {
+    app::LaunchGame();
+    Step();
+}
+
+void GameTest::Restart(uint64_t seed) {
+    const DateTime now = Calendar::UtcNow();
+    const TimeSpan localOffset = Calendar::LocalNow() - now;
+    RestartEngine(seed);
+    Calendar::Simulate(now, localOffset);
+    platform::InstallDesktopServices(DataFolder());
+}
+
+std::string GameTest::Drive(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    std::ostringstream output;
+    drive::Driver(TheEngine(), output).RunScript(lines, "script");
+    return output.str();
+}
+
+} // namespace game

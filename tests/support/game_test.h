@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/engine_test.h"
+
+namespace game {
+
+using namespace engine;
+
+/// The real engine and content on the desktop's services, with a data folder of its own. No scene is loaded until the
+/// test asks: `Launch` starts the whole game, and `Spawn` makes just the objects that a test needs.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game from its loader.
+    void Launch();
+    /// Quits, and sets up a fresh engine on the same data folder with the calendar clock where it was.
+    void Restart(uint64_t seed = 1);
+    /// Runs lines of a driver script, and answers what they print. One that fails throws.
+    std::string Drive(std::string_view script);
+
+    const std::filesystem::path& DataFolder() const { return _data.Path(); }
+
+private:
+    TemporaryFolder _data;
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Component;
+}
+
+namespace drive {
+
+void WaitCommand(Driver& driver, const Arguments& arguments);
+void UntilCommand(Driver& driver, const Arguments& arguments);
+void ClockCommand(Driver& driver, const Arguments& arguments);
+void KillCommand(Driver& driver, const Arguments& arguments);
+
+void StateCommand(Driver& driver, const Arguments& arguments);
+void ExpectCommand(Driver& driver, const Arguments& arguments);
+
+/// The enabled components of exactly that class on active objects. Throws for a name that is no class.
+std::vector<engine::Ref<engine::Component>> FindActive(std::string_view className);
+
+} // namespace drive

@@ -1,0 +1,65 @@
+#include "drive/commands.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "platform/preference_store.h"
+#include "platform/services.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Null when there is none, and the bare text when it is not JSON.
+Json Stored(std::string_view key) {
+    const std::string text = platform::Current().Preferences->GetString(key, "null");
+    const Json parsed = Json::parse(text, nullptr, false);
+    return parsed.is_discarded() ? Json(text) : parsed;
+}
+
+Json State() {
+    Json state;
+    state["scene"] = Scenes::ActiveIndex();
+    state["timeScale"] = Time::Scale();
+    state["record"] = Stored("SaveData");
+    state["resume"] = Stored("InLevelProgress");
+    return state;
+}
+
+bool Holds(const Json& actual, std::string_view operation, const Json& wanted) {
+    if (operation == "==" || operation == "!=")
+        return (actual == wanted) == (operation == "==");
+    if (!actual.is_number() || !wanted.is_number())
+        throw Failure(fmt::format("{} needs two numbers, and it is {}", operation, actual.dump()));
+    if (operation == "<" || operation == ">=")
+        return (actual < wanted) == (operation == "<");
+    if (operation == ">" || operation == "<=")
+        return (actual > wanted) == (operation == ">");
+    throw Failure(fmt::format("'{}' is none of == != < <= > >=", operation));
+}
+
+} // namespace
+
+void StateCommand(Driver& driver, const Arguments&) {
+    driver.Output() << State().dump() << '\n';
+}
+
+void ExpectCommand(Driver&, const Arguments& arguments) {
+    const Json state = State();
+    const Json::json_pointer pointer{std::string(arguments.Word(0))};
+    const Json wanted = Json::parse(arguments.From(2));
+    // Only a comparison with null may ask about what is absent, so that a misspelt pointer cannot pass.
+    if (!state.contains(pointer) && !wanted.is_null())
+        throw Failure("the state has no such value");
+    const Json actual = state.contains(pointer) ? state.at(pointer) : Json();
+    if (!Holds(actual, arguments.Word(1), wanted))
+        throw Failure(fmt::format("it is {}", actual.dump()));
+}
+
+} // namespace drive
