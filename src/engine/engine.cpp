@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation.h"
 #include "engine/core/application.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model.h"
 #include "engine/render/model_template.h"
@@ -48,11 +50,11 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
 
     // Agents.
 
-    // Animators.
+    Animation::Advance();
 
     World::RunAfterAnimationHooks();
 
-    // Particles.
+    ParticleSystem::AdvanceAll();
 
     // Layout.
 
