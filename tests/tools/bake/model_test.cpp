@@ -120,13 +120,13 @@ clips:
 }
 
 TEST_F(Modelling, TheFileIsRightHandedAndCarriesEvents) {
-    Job job = JobFor("{shapes: [{box: 1, glow: true}], markers: {Muzzle: [1, 2, 3]}, "
+    Job job = JobFor("{shapes: [{box: 1, glow: true}], scale: 2, markers: {Muzzle: [1, 2, 3]}, "
                      "clips: {Wait: {length: 2, loop: true, events: [{time: 0.5, name: OnStep, value: -1}]}}}");
     BakeModel(job);
     tinygltf::Model gltf;
     std::string error;
     ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &error, Output() / "x.glb")) << error;
-    EXPECT_EQ(gltf.nodes.at(1).translation, (std::vector<double>{-1, 2, 3}));
+    EXPECT_EQ(gltf.nodes.at(1).translation, (std::vector<double>{-2, 4, 6}));
     EXPECT_EQ(gltf.materials.at(0).name, "Glow");
     const tinygltf::Value& extras = gltf.animations.at(0).extras;
     EXPECT_TRUE(extras.Get("loop").Get<bool>());

@@ -24,6 +24,18 @@ bool HasWeights(const Corner& corner) {
     return corner.Weights != glm::vec4(0);
 }
 
+/// Leaves every node's own scale at one, so that what is hung on the model keeps its size.
+void Enlarge(Model& model, float factor) {
+    for (ModelNode& node : model.Nodes)
+        node.Rest.Position *= factor;
+    for (Mesh& mesh : model.Meshes)
+        Transform(mesh.Faces, glm::mat3(factor));
+    for (Clip& clip : model.Clips)
+        for (std::vector<Placement>& frame : clip.Frames)
+            for (Placement& placement : frame)
+                placement.Position *= factor;
+}
+
 class Builder {
 public:
     explicit Builder(Job& job) : _recipe(job) {
@@ -44,6 +56,11 @@ public:
         FinishMeshes();
         for (const auto& entry : _recipe.Clips.Entries())
             _model.Clips.push_back(SampleClip(entry.Name, _recipe, _model));
+        if (const auto scale = Setting("scale")) {
+            if (scale->Number() <= 0)
+                scale->Fail("a model's scale must be above zero");
+            Enlarge(_model, scale->Number());
+        }
         return std::move(_model);
     }
 

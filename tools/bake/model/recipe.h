@@ -32,7 +32,7 @@ public:
     void Fill(Scope& scope) const;
 
     Section Values, Parts, Poses, Bones, Meshes, Markers, Clips;
-    Section Settings; ///< `shading` and `lowPoly`.
+    Section Settings; ///< `shading`, `lowPoly` and `scale`.
 
 private:
     void Read(const std::filesystem::path& file, bool isLibrary, int depth);
