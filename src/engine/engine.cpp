@@ -2,7 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/application.h"
+#include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model.h"
 #include "engine/render/model_template.h"
@@ -48,7 +50,7 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
     Routines::Advance();
     Tweens::Advance();
 
-    // Agents.
+    Guarded("navigation", Navigation::Advance);
 
     Animation::Advance();
 
@@ -73,7 +75,7 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
 void Engine::StepPhysics() {
     StepSmoothing::BeforePhysicsStep();
     World::RunPhysicsStepHooks();
-    // Simulation and contacts.
+    Guarded("physics", Physics::Step);
     StepSmoothing::AfterPhysicsStep();
 }
 
