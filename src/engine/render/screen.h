@@ -2,6 +2,9 @@
 
 #include "engine/core/math.h"
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 /// The portrait picture that the game is shown in, in pixels with the origin at the bottom left. In a wide window it is
@@ -24,5 +27,8 @@ public:
     /// Pixels covered at the bottom and at the top.
     static void SetUnsafeBands(int bottom, int top);
 };
+
+/// Reads "540x960". Each side must be from 16 to 8192.
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 
 } // namespace engine

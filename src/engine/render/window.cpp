@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <thread>
 
 namespace engine {
@@ -19,6 +20,15 @@ namespace {
 constexpr glm::ivec2 SmallestWindow{216, 384};
 /// Of the desktop's free height; the rest is for the title bar.
 constexpr float LargestShareOfDesktop = 0.94f;
+constexpr int PausedPollMilliseconds = 200;
+
+volatile std::sig_atomic_t isToldToEnd = false;
+
+/// The first signal ends the game in good order, so that it is saved; a second one ends it at once.
+void OnSignal(int signal) {
+    isToldToEnd = true;
+    std::signal(signal, SIG_DFL);
+}
 
 glm::ivec2 FitToDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
@@ -33,7 +43,7 @@ Window::Window(Engine& engine, const WindowOptions& options) : _engine(engine), 
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         Log::Warning("There is no display: the game runs unseen");
 
-    const glm::ivec2 size = FitToDesktop({options.Width, options.Height});
+    const glm::ivec2 size = FitToDesktop(options.Size);
     SDL_SetWindowTitle(_window, options.Title.c_str());
     SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
     SDL_SetWindowSize(_window, size.x, size.y);
@@ -52,13 +62,17 @@ Window::~Window() {
 }
 
 void Window::Run() {
-    while (!Application::IsQuitRequested())
+    for (int signal : {SIGINT, SIGTERM})
+        std::signal(signal, OnSignal);
+    while (!Application::IsQuitRequested() && !isToldToEnd)
         RunFrame();
+    for (int signal : {SIGINT, SIGTERM})
+        std::signal(signal, SIG_DFL);
 }
 
 void Window::RunFrame() {
     SDL_Event event;
-    if (_isPaused && SDL_WaitEvent(&event))
+    if (_isPaused && SDL_WaitEventTimeout(&event, PausedPollMilliseconds))
         Handle(event);
     while (SDL_PollEvent(&event))
         Handle(event);

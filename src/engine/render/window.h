@@ -17,8 +17,7 @@ struct WindowOptions {
     std::string Title;
     std::string Icon; ///< A texture's content path; may be empty.
     /// In the desktop's units. A window that would not fit the desktop is made smaller, in the same shape.
-    int Width = Screen::DefaultWidth;
-    int Height = Screen::DefaultHeight;
+    glm::ivec2 Size{Screen::DefaultWidth, Screen::DefaultHeight};
     bool IsFullscreen = false;
 };
 
@@ -31,7 +30,7 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// Runs frames until the window is closed or the game asks to quit.
+    /// Runs frames until the window is closed, the process is told to end, or the game asks to quit.
     void Run();
     /// One turn of `Run`: takes the events, steps and draws, then sleeps until the next frame is due.
     void RunFrame();

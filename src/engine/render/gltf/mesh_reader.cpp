@@ -117,7 +117,7 @@ std::shared_ptr<Mesh> MeshReader::Read(int mesh, int skin) const {
     }
 
     auto bones = skin >= 0 ? ReadBones(skin, vertices) : std::vector<Bone>();
-    auto result = std::make_shared<Mesh>(source.name);
+    auto result = std::make_shared<Mesh>(source.name.empty() ? fmt::format("Mesh{}", mesh) : source.name);
     result->SetGeometry(std::move(vertices), std::move(indices), std::move(parts), std::move(bones));
     return result;
 }
