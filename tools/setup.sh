@@ -9,6 +9,8 @@ install_packages() {
         return
     fi
     for package in $(sed -n "1,${last}p" tools/packages.txt | grep -v '^#'); do
+        # Some builds of nodejs bring their own npm, and conflict with Debian's.
+        [[ $package == npm ]] && command -v npm >/dev/null && continue
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
