@@ -9,10 +9,12 @@
 #include "engine/render/model.h"
 #include "engine/render/model_template.h"
 #include "engine/scene/blueprint.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/step_smoothing.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -41,7 +43,8 @@ Engine::~Engine() {
 void Engine::Step(double realDelta, const std::function<void()>& draw) {
     Time::BeginFrame(realDelta);
     Application::BeginFrame();
-    // Input and the interface's pointer.
+    Input::Step();
+    Interface::DeliverTouches();
 
     World::RunStarts();
     while (Time::NextPhysicsStep())
@@ -58,7 +61,7 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
 
     ParticleSystem::AdvanceAll();
 
-    // Layout.
+    Interface::LayOut();
 
     Graphics::Step();
 

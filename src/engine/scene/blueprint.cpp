@@ -135,6 +135,8 @@ void Apply(Blueprint& object, const Node& description) {
         } else if (key == "children") {
             for (const Node& child : entry.Entries())
                 ApplyChild(object, child);
+        } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
+            ApplyComponent(object, entry);
         } else if (key != "extends") {
             entry.Fail("unknown field");
         }

@@ -144,6 +144,8 @@ private:
     Vector2 HomeIn(const Rect& frame) const;
     /// Takes over any move of the object into the anchored position.
     void FollowObject(const Rect& frame);
+    /// Goes back to the authored anchored position, at the next placing.
+    void ForgetMoves();
     void PlaceObject(const Rect& frame);
 
     Authored _authored;

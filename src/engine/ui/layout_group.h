@@ -29,6 +29,8 @@ protected:
     /// The least room that a child needs; its height may depend on its slot's width.
     static float WidthOf(const Element& child);
     static float HeightOf(const Element& child, float slotWidth);
+    /// What each unit of weight gets of the spare length; 0 when no child stretches along the axis.
+    float LengthPerWeight(int axis, float spare) const;
     static void Give(Element& child, const Rect& slot) { child.SetSlot(slot); }
 
 private:
