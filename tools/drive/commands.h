@@ -17,6 +17,15 @@ void KillCommand(Driver& driver, const Arguments& arguments);
 void StateCommand(Driver& driver, const Arguments& arguments);
 void ExpectCommand(Driver& driver, const Arguments& arguments);
 
+void TapCommand(Driver& driver, const Arguments& arguments);
+void DragCommand(Driver& driver, const Arguments& arguments);
+void StickCommand(Driver& driver, const Arguments& arguments);
+void MonkeyCommand(Driver& driver, const Arguments& arguments);
+
+void UiCommand(Driver& driver, const Arguments& arguments);
+void ShotCommand(Driver& driver, const Arguments& arguments);
+void ShowCommand(Driver& driver, const Arguments& arguments);
+
 /// The enabled components of exactly that class on active objects. Throws for a name that is no class.
 std::vector<engine::Ref<engine::Component>> FindActive(std::string_view className);
 

@@ -2,6 +2,7 @@
 #include "drive/driver.h"
 #include "engine/content/installation.h"
 #include "engine/core/calendar.h"
+#include "engine/render/screen.h"
 #include "platform/desktop/desktop.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ struct Options {
     fs::path DataFolder;
     fs::path Content;
     uint64_t Seed = 1;
+    std::array<int, 2> Size{Screen::DefaultWidth, Screen::DefaultHeight};
     std::string Now = "2027-01-04T12:00:00";
     std::string Script;
 };
@@ -36,6 +38,7 @@ void Drive(const Options& options, const std::function<void()>& cleanUp) {
     Engine engine(content, options.Seed);
     drive::Driver driver(engine, std::cout);
     driver.BeforeKill = cleanUp;
+    Screen::SetWindowSize(options.Size[0], options.Size[1]);
     Calendar::Simulate(ParseMoment(options.Now));
     platform::InstallDesktopServices(options.DataFolder);
     app::LaunchGame();
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.Content, "A content folder whose files come before the game's")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.Seed, "For the random numbers")->capture_default_str();
+    cli.add_option("--size", options.Size, "The window in pixels, as 540x960")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 8192));
     cli.add_option("--now", options.Now, "The calendar clock at the start")->capture_default_str();
     cli.add_option("script", options.Script, "The commands; - is standard input")
         ->required()

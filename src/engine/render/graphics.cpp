@@ -5,6 +5,7 @@
 #include "engine/render/gl/compositor.h"
 #include "engine/render/ribbons.h"
 #include "engine/render/screen.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ void DrawFrame(const gl::Destination& screen) {
 
     DrawList& interface = workshop->Interface;
     interface.Clear();
+    Interface::Draw(interface);
     painter.Paint(screen, interface);
 }
 

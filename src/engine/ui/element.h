@@ -172,6 +172,9 @@ class Widget : public SystemComponent {
 public:
     void OnLoaded() override { GetElement(); }
     Element& GetElement() const { return Element::Of(Object()); }
+
+private:
+    void OnWake() override { GetElement(); }
 };
 
 } // namespace engine

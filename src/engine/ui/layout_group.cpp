@@ -75,12 +75,23 @@ float Row::ContentHeight(float width) const {
     return height;
 }
 
+float Row::Squeeze(float spare) const {
+    if (spare >= 0)
+        return 1;
+    float fitted = 0;
+    for (const Element* child : Members())
+        fitted += FitterOf(*child, X) ? WidthOf(*child) : 0;
+    return fitted > -spare ? 1 + spare / fitted : 1;
+}
+
 void Row::ArrangeIn(const Rect& room) const {
     const float spare = room.Size.x - ContentWidth();
     const float share = LengthPerWeight(X, spare);
-    float left = room.Min.x + (share > 0 ? 0 : spare * Alignment().x);
+    const float squeeze = Squeeze(spare);
+    float left = room.Min.x + (share > 0 || squeeze < 1 ? 0 : spare * Alignment().x);
     for (Element* child : Members()) {
-        const float width = Stretches(*child, X) ? share * child->Weight() : WidthOf(*child);
+        const float ownWidth = WidthOf(*child) * (FitterOf(*child, X) ? squeeze : 1);
+        const float width = Stretches(*child, X) ? share * child->Weight() : ownWidth;
         const float height = Stretches(*child, Y) ? room.Size.y : HeightOf(*child, width);
         Give(*child, {{left, room.Min.y + (room.Size.y - height) * Alignment().y}, {width, height}});
         left += width + Spacing().x;
@@ -106,7 +117,8 @@ void Column::ArrangeIn(const Rect& room) const {
     const float share = LengthPerWeight(Y, spare);
     float top = room.Max().y - (share > 0 ? 0 : spare * (1 - Alignment().y));
     for (Element* child : Members()) {
-        const float width = Stretches(*child, X) ? room.Size.x : WidthOf(*child);
+        const float ownWidth = FitterOf(*child, X) ? std::min(WidthOf(*child), room.Size.x) : WidthOf(*child);
+        const float width = Stretches(*child, X) ? room.Size.x : ownWidth;
         const float height = Stretches(*child, Y) ? share * child->Weight() : HeightOf(*child, width);
         Give(*child, {{room.Min.x + (room.Size.x - width) * Alignment().x, top - height}, {width, height}});
         top -= height + Spacing().y;
@@ -171,7 +183,7 @@ void Fitter::Apply(const Rect& frame) const {
     Element& element = GetElement();
     const Vector2 spanned = frame.Size * element._anchors.Size;
     if (Fits(X))
-        element._extraSize.x = Width() - spanned.x;
+        element._extraSize.x = (element.HasSlot() ? std::min(Width(), frame.Size.x) : Width()) - spanned.x;
     if (Fits(Y))
         element._extraSize.y = Height(element.SizeIn(frame).x) - spanned.y;
 }

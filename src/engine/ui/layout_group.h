@@ -44,7 +44,8 @@ private:
     mutable std::vector<Element*> _members;
 };
 
-/// From left to right. Children that stretch sideways share the spare width by their weights.
+/// From left to right. Children that stretch sideways share the spare width by their weights; where there is
+/// too little, those with a fitted width give way.
 class Row final : public LayoutGroup {
 public:
     Row() : LayoutGroup(Anchor::Center) {}
@@ -53,6 +54,8 @@ private:
     float ContentWidth() const override;
     float ContentHeight(float width) const override;
     void ArrangeIn(const Rect& room) const override;
+    /// The share of their widths that the fitted children keep.
+    float Squeeze(float spare) const;
 };
 
 /// From top to bottom. Children that stretch upwards share the spare height by their weights.
