@@ -29,6 +29,7 @@ Global<Workshop> workshop;
 
 void DrawFrame(const gl::Destination& screen) {
     gl::Painter& painter = gl::Painter::Get();
+    // From the origin it is not clipped, and so clears the sides of a wide window too.
     painter.Clear({screen.Buffer, {0, 0}, screen.Size}, Surround);
     for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
         if (!camera->Target())

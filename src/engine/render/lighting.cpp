@@ -12,7 +12,7 @@ Vector3 DirectionBehind(const Viewpoint& view, float pitch, float yaw) {
 } // namespace
 
 Beam Lighting::KeyBehind(const Viewpoint& view) {
-    return {DirectionBehind(view, 50, 40), Sunlight};
+    return {DirectionBehind(view, 50, 55), Sunlight};
 }
 
 Lighting Lighting::Studio(const Viewpoint& view) {

@@ -8,9 +8,10 @@
 namespace engine {
 namespace {
 
-/// The picture is drawn this many times as fine, within the limit, and then shrunk.
-constexpr int Fineness = 3;
-constexpr int FinePixelLimit = 1024 * 1024;
+/// The picture is drawn finer and then shrunk; a small one more so, as each of its pixels counts for more.
+constexpr int SmallPicture = 128 * 128;
+constexpr int SmallFineness = 3;
+constexpr int LargeFineness = 2;
 constexpr float Margin = 0.02f; ///< A share of the shorter side, left clear outside the outline.
 
 /// A mesh, posed and in place.
@@ -103,7 +104,7 @@ Viewpoint Frame(const Portrait& portrait, std::span<const Piece> pieces, Vector2
     const Bounds world = Measure(pieces, Matrix4(1));
     const float radius = std::max(Length(world.Extents()), 1e-3f);
     const float distance = radius / std::sin(portrait.FieldOfView * RadiansPerDegree / 2);
-    const Quaternion rotation = Euler(portrait.Angles.x, 180 + portrait.Angles.y, portrait.Angles.z);
+    const Quaternion rotation = Euler(portrait.Angles.x, 180 + portrait.Angles.y, -portrait.Angles.z);
     Viewpoint view =
         Viewpoint::Perspective(world.Center() - rotation * Vector::Forward * distance, rotation, portrait.FieldOfView,
                                size.x / size.y, (distance - radius) * 0.9f, (distance + radius) * 1.1f);
@@ -123,28 +124,22 @@ std::vector<float> DistancesToShape(const Picture& picture) {
     std::ranges::transform(picture.Pixels, distances.begin(),
                            [](PackedColor pixel) { return pixel.a > 127 ? 0 : 1e6f; });
 
-    const auto sweep = [&](int x, int y, int direction) {
-        float& distance = distances[y * picture.Width + x];
-        const auto reach = [&](int dx, int dy, float length) {
-            const int fromX = x - dx * direction;
-            const int fromY = y - dy * direction;
-            if (fromX >= 0 && fromX < picture.Width && fromY >= 0 && fromY < picture.Height)
-                distance = std::min(distance, distances[fromY * picture.Width + fromX] + length);
-        };
-        constexpr float Straight = 0.955f;
-        constexpr float Diagonal = 1.369f;
-        reach(1, 0, Straight);
-        reach(0, 1, Straight);
-        reach(1, 1, Diagonal);
-        reach(-1, 1, Diagonal);
+    // One sweep down and one back up. The outermost pixels are only read: the margin keeps the outline off them.
+    constexpr float Straight = 0.955f;
+    constexpr float Diagonal = 1.369f;
+    const auto reach = [&](int x, int y, int direction) {
+        float* here = &distances[y * picture.Width + x];
+        const float* rowBefore = here - direction * picture.Width;
+        const float fromRow = std::min(rowBefore[0] + Straight, std::min(rowBefore[-1], rowBefore[1]) + Diagonal);
+        *here = std::min(std::min(*here, fromRow), here[-direction] + Straight);
     };
-    for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x)
-            sweep(x, y, 1);
+    for (int y = 1; y < picture.Height - 1; ++y) {
+        for (int x = 1; x < picture.Width - 1; ++x)
+            reach(x, y, 1);
     }
-    for (int y = picture.Height - 1; y >= 0; --y) {
-        for (int x = picture.Width - 1; x >= 0; --x)
-            sweep(x, y, -1);
+    for (int y = picture.Height - 2; y > 0; --y) {
+        for (int x = picture.Width - 2; x > 0; --x)
+            reach(x, y, -1);
     }
     return distances;
 }
@@ -168,6 +163,8 @@ Picture Finish(const Portrait& portrait, const Picture& fine, int fineness) {
     for (int y = 0; y < fine.Height; ++y) {
         for (int x = 0; x < fine.Width; ++x) {
             const float inkShare = Clamp01(inkWidth + 0.5f - distances[y * fine.Width + x]);
+            if (inkShare == 0 && fine.At(x, y) == PackedColor(0))
+                continue;
             sums[y / fineness * picture.Width + x / fineness] += Over(Vector4(fine.At(x, y)) / 255.f, ink * inkShare);
         }
     }
@@ -213,7 +210,7 @@ Picture Portrait::Paint(int width, int height) const {
         queue.AddMesh(*piece.Shape, piece.ToWorld, piece.Surface);
     }
 
-    const int fineness = Clamp(FloorToInt(std::sqrt(FinePixelLimit / static_cast<float>(width * height))), 1, Fineness);
+    const int fineness = width * height <= SmallPicture ? SmallFineness : LargeFineness;
     const glm::ivec2 fineSize = glm::ivec2(width, height) * fineness;
     return Finish(*this, gl::Photograph(queue, Lighting::Studio(queue.View()), fineSize), fineness);
 }

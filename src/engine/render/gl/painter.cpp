@@ -9,6 +9,8 @@ namespace {
 
 /// Skeletons share a shader variant in classes of this many bones.
 constexpr int BoneCountStep = 24;
+/// Measured with a full horde: smaller portions cost more than they gain.
+constexpr std::size_t TrianglesPerFeed = 20000;
 
 /// The block `View` of shaders/prelude.glsl.
 struct ViewBlock {
@@ -84,12 +86,14 @@ Painter::Painter() {
     DrawList square;
     square.AddRectangle({{0, 0}, {1, 1}}, white);
     _square.Fill(square.Vertices(), square.Indices());
+    _isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
 }
 
 void Painter::Clear(const Destination& destination, std::optional<Color> color) {
     destination.Bind();
+    _heldTriangles = 0;
     // Only the window is ever drawn into in part.
     Switch(GL_SCISSOR_TEST, color && destination.Origin != glm::ivec2(0));
     glScissor(destination.Origin.x, destination.Origin.y, destination.Size.x, destination.Size.y);
@@ -203,10 +207,20 @@ void Painter::Draw(const DrawQueue& queue, const DrawQueue::Item& item, const Ma
         program->SetBones(queue.BoneMatrices().subspan(item.First, item.Count));
     else
         program->SetModel(item.ToWorld);
-    if (item.Shape)
+    if (item.Shape) {
         item.Shape->Upload().Draw(item.Part->FirstIndex, item.Part->IndexCount);
-    else
+        FeedRasteriser(item.Part->IndexCount / 3);
+    } else {
         _quads.Draw(item.First * 6, item.Count * 6);
+    }
+}
+
+void Painter::FeedRasteriser(std::size_t triangles) {
+    _heldTriangles += triangles;
+    if (_isSoftware && _heldTriangles >= TrianglesPerFeed) {
+        glFlush();
+        _heldTriangles = 0;
+    }
 }
 
 void Painter::Draw(const Destination& destination, const DrawList::Batch& batch) {

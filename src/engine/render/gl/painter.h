@@ -38,6 +38,9 @@ private:
     void SetView(const Viewpoint& view, const Lighting& lighting, const Matrix4& shadowProjection);
     void Draw(const DrawQueue& queue, const DrawQueue::Item& item, const Material& material, bool isShadowed);
     void Draw(const Destination& destination, const DrawList::Batch& batch);
+    /// The software rasteriser shades vertices on this thread, and its other threads get no pixels to fill before a
+    /// flush. Flushing as the frame goes lets the two overlap. A real graphics chip would only be slowed by it.
+    void FeedRasteriser(std::size_t triangles);
     /// Null if the shader is broken.
     const Program* Use(const Material& material, Image* image, ShaderVariant variant, Color tint = Color::White);
 
@@ -48,6 +51,8 @@ private:
     Image _white{{1, 1}, GL_RGBA8};
     Material _depth{"shaders/depth"};
     Material _mask{"shaders/mask"};
+    bool _isSoftware = false;
+    std::size_t _heldTriangles = 0;
 };
 
 /// Draws into a picture with a clear background; its colours are premultiplied.
