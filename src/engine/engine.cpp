@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animation.h"
+#include "engine/audio/speakers.h"
 #include "engine/core/application.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
@@ -65,7 +66,7 @@ void Engine::Step(double realDelta, const std::function<void()>& draw) {
 
     Graphics::Step();
 
-    // Sound and video.
+    Speakers::Advance();
 
     if (draw) {
         StepSmoothing::BeforeDrawing();
@@ -92,6 +93,7 @@ void Engine::EndFrame() {
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused)
         return;
+    Speakers::SetPaused(isPaused);
     World::NotifyPause(isPaused);
     Settle();
 }

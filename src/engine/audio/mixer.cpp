@@ -1,0 +1,121 @@
+#include "engine/audio/mixer.h"
+
+#include <AL/alext.h>
+
+#include <span>
+
+namespace engine {
+namespace {
+
+/// A file above this many bytes takes longer to decode than a frame can spare.
+constexpr std::uintmax_t LongFileSize = 64 * 1024;
+
+/// Headroom, so that the limiter has work to do only in the thick of a battle.
+constexpr float MasterGain = 0.9f;
+
+} // namespace
+
+Mixer::Mixer(ALCdevice* device, std::vector<ALCint> attributes) : _device(device, alcCloseDevice) {
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    _context = device ? alcCreateContext(device, attributes.data()) : nullptr;
+    if (!_context)
+        throw std::runtime_error("There is no sound device");
+    alcMakeContextCurrent(_context);
+    alListenerf(AL_GAIN, MasterGain);
+    for (Voice& voice : _voices) {
+        alGenSources(1, &voice.Source);
+        alSourcei(voice.Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+}
+
+Mixer::~Mixer() {
+    for (const Voice& voice : _voices)
+        alDeleteSources(1, &voice.Source);
+    for (const auto& [file, sound] : _sounds)
+        alDeleteBuffers(1, &sound.Buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+}
+
+void Mixer::Play(const AudioChannel& channel, const AudioClip& clip, bool isLoop) {
+    Voice& voice = FreeVoice();
+    Stop(voice);
+    voice = {voice.Source, channel.GetIdentity(), isLoop, &SoundOf(clip), ++_turn};
+    Retune(channel);
+    StartIfDecoded(voice, false);
+}
+
+void Mixer::StopLoop(const AudioChannel& channel) {
+    for (Voice& voice : _voices)
+        if (voice.Channel == channel.GetIdentity() && voice.IsLoop)
+            Stop(voice);
+}
+
+void Mixer::StopAll(const AudioChannel& channel) {
+    for (Voice& voice : _voices)
+        if (voice.Channel == channel.GetIdentity())
+            Stop(voice);
+}
+
+void Mixer::Retune(const AudioChannel& channel) {
+    for (const Voice& voice : _voices) {
+        if (voice.Channel != channel.GetIdentity())
+            continue;
+        alSourcef(voice.Source, AL_GAIN, channel.Volume());
+        alSourcef(voice.Source, AL_PITCH, channel.Pitch());
+    }
+}
+
+void Mixer::StartDecoded(bool mayWait) {
+    for (Voice& voice : _voices)
+        if (voice.Awaited)
+            StartIfDecoded(voice, mayWait);
+}
+
+Mixer::Sound& Mixer::SoundOf(const AudioClip& clip) {
+    const auto [entry, isNew] = _sounds.try_emplace(clip.File().native());
+    if (isNew) {
+        std::error_code ignored;
+        const bool isLong = std::filesystem::file_size(clip.File(), ignored) > LongFileSize;
+        entry->second = {clip.File(),
+                         std::async(isLong ? std::launch::async : std::launch::deferred, ReadVorbis, clip.File())};
+    }
+    return entry->second;
+}
+
+Mixer::Voice& Mixer::FreeVoice() {
+    return *std::ranges::min_element(_voices, {}, [](const Voice& voice) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
+        return std::tuple(voice.Awaited || state == AL_PLAYING, voice.IsLoop, voice.Turn);
+    });
+}
+
+void Mixer::StartIfDecoded(Voice& voice, bool mayWait) {
+    Sound& sound = *voice.Awaited;
+    if (sound.Decoding.valid()) {
+        if (!mayWait && sound.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return;
+        Guarded(sound.File.native(), [&] { Upload(sound); });
+    }
+    voice.Awaited = nullptr;
+    if (sound.Buffer == 0)
+        return;
+    alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(sound.Buffer));
+    alSourcei(voice.Source, AL_LOOPING, voice.IsLoop);
+    alSourcePlay(voice.Source);
+}
+
+void Mixer::Upload(Sound& sound) {
+    const Samples samples = sound.Decoding.get();
+    alGenBuffers(1, &sound.Buffer);
+    alBufferData(sound.Buffer, samples.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.Values.data(),
+                 static_cast<ALsizei>(std::span(samples.Values).size_bytes()), samples.Rate);
+}
+
+void Mixer::Stop(Voice& voice) {
+    alSourceStop(voice.Source);
+    voice = {voice.Source};
+}
+
+} // namespace engine
