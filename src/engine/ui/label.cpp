@@ -30,8 +30,9 @@ struct LinePainter {
 
         float advance = 0;
         for (const TextLayout::Character& character : line.Characters) {
+            const float growth = Style.Outline + character.Weight * static_cast<float>(Style.Size);
             const GlyphAtlas::Glyph& glyph =
-                GlyphAtlas::Shared().Find({character.Face, character.Code, Style.Size, Style.Outline, Style.Shadow});
+                GlyphAtlas::Shared().Find({character.Face, character.Code, Style.Size, growth, Style.Shadow});
             const bool isTagged = character.Tint && Style.Outline == 0;
             const Color color = isTagged ? character.Tint->WithAlpha(character.Tint->A * Tint.A) : Tint;
             if (glyph.Page && isOnPixels) {

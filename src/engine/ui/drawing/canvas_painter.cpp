@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr Color GreyedTint{0.66f, 0.68f, 0.74f, 1};
+constexpr Color GreyedTint{0.8f, 0.82f, 0.87f, 1};
 constexpr Color PressedTint{0.88f, 0.88f, 0.9f, 1};
 constexpr float PressedScale = 0.95f;
 constexpr float PressedDrop = 5; ///< Reference units.

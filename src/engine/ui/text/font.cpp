@@ -5,7 +5,7 @@
 namespace engine {
 
 void Font::Bind(Fields& fields) {
-    FIELDS(fields, Faces, LineHeight, Outline, Shadow, OutlineColor, Palette);
+    FIELDS(fields, Faces, LineHeight, IdeographWeight, Outline, Shadow, OutlineColor, Palette);
 }
 
 const Typeface& Font::FaceFor(char32_t character) const {

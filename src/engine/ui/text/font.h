@@ -18,6 +18,7 @@ public:
 
     std::vector<Asset<Typeface>> Faces;
     float LineHeight = 1.2f;
+    float IdeographWeight = 0; ///< Fattens Chinese characters, whose typeface has no bold cut.
     float Outline = 0;
     float Shadow = 0; ///< How far the outline is drawn out downwards.
     Color OutlineColor = Color::Black;

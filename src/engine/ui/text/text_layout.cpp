@@ -85,6 +85,7 @@ void TextLayout::Parse(std::string_view text) {
             if (!_characters.empty() && _characters.back().Face == &face)
                 _characters.back().Advance += face.Kerning(_characters.back().Code, code);
             _characters.push_back({code, &face, code == '\n' ? 0 : face.Advance(code),
+                                   IsIdeograph(code) ? _font.IdeographWeight : 0,
                                    colors.empty() ? std::nullopt : std::optional(colors.back())});
         }
     }

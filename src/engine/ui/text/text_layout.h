@@ -19,6 +19,7 @@ public:
         char32_t Code = 0;
         const Typeface* Face = nullptr;
         float Advance = 0;
+        float Weight = 0;          ///< How much fatter than its typeface has it.
         std::optional<Color> Tint; ///< From a colour tag.
     };
 
