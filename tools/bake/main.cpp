@@ -1,5 +1,6 @@
 #include "bake/model/model_baker.h"
 #include "bake/oven.h"
+#include "bake/sound/sound_bakers.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -10,7 +11,9 @@ namespace {
 
 /// The slowest kinds come first, so that no thread is left alone with one at the end.
 constexpr bake::Baker Bakers[] = {
+    {".score.yaml", "sound", bake::BakeScore},
     {".model.yaml", "model", bake::BakeModel},
+    {".sound.yaml", "sound", bake::BakeSound},
 };
 
 } // namespace

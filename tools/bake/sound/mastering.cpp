@@ -12,7 +12,6 @@ namespace {
 // All in decibels.
 constexpr float Ceiling = -2; ///< Leaves room for the overshoot of lossy coding.
 constexpr float MostLimiting = 6;
-constexpr float Silence = -60;
 
 /// The most that the limiter's gain moves in one sample: towards a peak, and back up after it.
 constexpr float LimiterAttack = 1 / (0.004f * SampleRate);
@@ -77,7 +76,7 @@ void Master(Recording& recording, float loudness, float window) {
 
     const Signal gains = LimiterGains(recording);
     if (const float excess = -ToDecibels(std::ranges::min(gains)) - MostLimiting; excess > 0)
-        throw std::runtime_error(fmt::format("it clips: lower its loudness by {:.1f}, or add drive", excess));
+        throw std::runtime_error(fmt::format("it clips: lower its Loudness by {:.1f}, or add Drive", excess));
     for (Signal& channel : recording)
         for (std::size_t i = 0; i < channel.size(); ++i)
             channel[i] *= gains[i];

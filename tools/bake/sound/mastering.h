@@ -8,6 +8,9 @@ namespace bake {
 constexpr float EffectWindow = 0.2f;
 constexpr float MusicWindow = 3;
 
+/// Decibels below full scale at which nothing is heard any more.
+constexpr float Silence = -60;
+
 /// How loud the loudest `window` seconds sound, in decibels below full scale: bass counts for less, treble for more.
 float Loudness(const Recording& recording, float window);
 

@@ -40,8 +40,8 @@ void Strike(std::vector<Note>& notes, std::string_view word, double start, doubl
     if (velocity != PlainVelocity)
         word.remove_suffix(1);
     for (std::string_view part : Pieces(word, "+")) {
-        const auto named = keys.find(part);
-        for (std::string_view key : Pieces(named != keys.end() ? named->second : part, "+"))
+        const std::string* named = keys.Find(std::string(part));
+        for (std::string_view key : Pieces(named ? *named : part, "+"))
             notes.push_back({start, length, KeyOf(key), velocity});
     }
 }
@@ -76,9 +76,9 @@ Passage Arrange(const std::vector<std::string>& order, const NamedTexts& phrases
     Passage whole;
     for (const std::string& entry : order) {
         std::smatch match;
-        if (!std::regex_match(entry, match, Pattern) || !(match[1] == "rest" || phrases.contains(match.str(1))))
+        if (!std::regex_match(entry, match, Pattern) || !(match[1] == "rest" || phrases.Find(match.str(1))))
             throw std::runtime_error(fmt::format("'{}' names no phrase", entry));
-        const Passage phrase = match[1] == "rest" ? Passage{.Bars = 1} : ReadPhrase(phrases.at(match[1]), keys);
+        const Passage phrase = match[1] == "rest" ? Passage{.Bars = 1} : ReadPhrase(*phrases.Find(match.str(1)), keys);
         const int semitones = match[2].matched ? std::stoi(match[2]) : 0;
         for (int repeats = match[3].matched ? std::stoi(match[3]) : 1; repeats > 0; --repeats) {
             for (const Note& note : phrase.Notes)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "engine/core/ordered_map.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct Passage {
     int Bars = 0;
 };
 
-using NamedTexts = std::map<std::string, std::string, std::less<>>;
+using NamedTexts = engine::OrderedMap<std::string, std::string>;
 
 /// Reads bars such as "C4 - E4+G4! . | Am", as docs/sound.md describes them. `keys` gives names to drums and chords.
 /// Throws on a word that is none of these.
