@@ -1,5 +1,5 @@
-// A television's screen. Its picture is its vertex colours, with a band of light rolling over them. As `_Off` it shows
-// only a line across the middle, `_Width` of its height, which is white until `_Color` puts it out by turning white itself.
+// A television's screen: its vertex colours, with a band of light rolling over them. One that is `_Off` shows only a pale
+// stripe, `_Width` of its height, which is lit while `_Color` is black and goes out when that turns white.
 VARYING vec3 vColor;
 VARYING float vHeight;
 
@@ -7,8 +7,10 @@ VARYING float vHeight;
 uniform vec4 _Color;
 uniform float _Off;
 
+const vec3 Afterglow = vec3(0.66, 0.74, 0.86);
+
 void main() {
-    vColor = _Off > 0.5 ? 1.0 - _Color.rgb : aColor.rgb * _Color.rgb;
+    vColor = _Off > 0.5 ? (1.0 - _Color.rgb) * Afterglow : aColor.rgb * _Color.rgb;
     vHeight = aUv.y;
     gl_Position = Project(WorldPosition());
 }

@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "engine/audio/speakers.h"
 #include "engine/content/installation.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
@@ -20,6 +21,7 @@ void Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOp
     Engine engine(InstalledContentFolders(), std::random_device()());
     platform::InstallDesktopServices(dataFolder.empty() ? platform::DefaultDataFolder() : dataFolder);
     Window window(engine, windowOptions);
+    Speakers::Open();
     app::LaunchGame();
     window.Run();
 }
@@ -29,21 +31,21 @@ void Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOp
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder;
     WindowOptions window{.Title = "Quelmark", .Icon = "sprites/app_icon"};
-    const auto readSize = [&](const std::string& text) {
-        const std::optional<glm::ivec2> size = ParseWindowSize(text);
-        window.Size = size ? *size : throw CLI::ValidationError("--size takes a width and a height, such as 540x960");
-    };
+    std::array size{window.Size.x, window.Size.y};
 
     CLI::App cli("Quelmark: drag to move, and the guns do the rest.", "quelmark");
     cli.set_version_flag("--version", "Quelmark " QUELMARK_VERSION);
     cli.add_option("--data-dir", dataFolder, "Where progress is kept; without it, quelmark in the XDG data folder")
         ->type_name("FOLDER");
-    cli.add_option_function<std::string>("--size", readSize, "The window's size; without it, 540x960")
-        ->type_name("WxH");
+    cli.add_option("--size", size, "The window's size; without it, 540x960")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 8192).description(""))
+        ->option_text("WxH");
     cli.add_flag("--fullscreen", window.IsFullscreen, "Fill the display");
 
     try {
         cli.parse(argc, argv);
+        window.Size = {size[0], size[1]};
         Play(dataFolder, window);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& answer) {

@@ -57,7 +57,7 @@ private:
     void OnDisable() override;
 
     float _threshold = 0.85f; ///< What a colour's strongest channel must exceed.
-    float _intensity = 0.6f;
+    float _intensity = 0.4f;
 };
 
 /// The light in the picture of a camera that shows these layers.

@@ -2,8 +2,6 @@
 
 #include "engine/core/global.h"
 
-#include <charconv>
-
 namespace engine {
 namespace {
 
@@ -43,19 +41,6 @@ glm::ivec2 Screen::Origin() {
 void Screen::SetUnsafeBands(int bottom, int top) {
     state->UnsafeBottom = bottom;
     state->UnsafeTop = top;
-}
-
-std::optional<glm::ivec2> ParseWindowSize(std::string_view text) {
-    const auto side = [](std::string_view digits) {
-        int value = 0;
-        const bool isWhole = std::from_chars(digits.begin(), digits.end(), value).ptr == digits.end();
-        return isWhole && value >= 16 && value <= 8192 ? value : 0;
-    };
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos)
-        return std::nullopt;
-    const glm::ivec2 size(side(text.substr(0, cross)), side(text.substr(cross + 1)));
-    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
 } // namespace engine

@@ -2,9 +2,6 @@
 
 #include "engine/core/math.h"
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 
 /// The portrait picture that the game is shown in, in pixels with the origin at the bottom left. In a wide window it is
@@ -27,8 +24,5 @@ public:
     /// Pixels covered at the bottom and at the top.
     static void SetUnsafeBands(int bottom, int top);
 };
-
-/// Reads "540x960". Each side must be from 16 to 8192.
-std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
 
 } // namespace engine

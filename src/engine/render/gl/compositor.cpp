@@ -16,7 +16,7 @@ constexpr int ShadowMapSize = 1536;
 constexpr float ShadowedHeight = 4;
 /// Metres towards the light within which things outside the picture still cast into it.
 constexpr float CasterReach = 30;
-constexpr int BloomHeight = 240; ///< Pixels; the glow is as wide on any screen.
+constexpr int BloomHeight = 160; ///< Pixels; the glow is as wide on any screen.
 
 void Collect(DrawQueue& queue, LayerMask layers, bool isForShadows) {
     const Frustum frustum(queue.View().ViewProjection);
