@@ -10,8 +10,8 @@ namespace {
 /// A file above this many bytes takes longer to decode than a frame can spare.
 constexpr std::uintmax_t LongFileSize = 64 * 1024;
 
-/// Headroom, so that the limiter has work to do only in the thick of a battle.
-constexpr float MasterGain = 0.9f;
+/// Makes up for what a mono effect loses by being shared between two speakers.
+constexpr float MasterGain = 1.4f;
 
 } // namespace
 

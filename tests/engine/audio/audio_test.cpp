@@ -1,0 +1,121 @@
+#include "bake/sound/vorbis_writer.h"
+#include "engine/audio/audio_channel.h"
+#include "engine/audio/speakers.h"
+#include "support/engine_test.h"
+
+#include <numbers>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+float Peak(const std::vector<float>& mix) {
+    return std::max(std::ranges::max(mix), -std::ranges::min(mix));
+}
+
+/// The loudest sample of the next tenth of a second, once any change has settled.
+float Level() {
+    Speakers::Listen(0.05f);
+    return Peak(Speakers::Listen(0.1f));
+}
+
+/// Hertz, over the next tenth of a second.
+int HeardPitch() {
+    Speakers::Listen(0.05f);
+    const std::vector<float> mix = Speakers::Listen(0.1f);
+    int rises = 0;
+    for (size_t left = 2; left < mix.size(); left += 2)
+        rises += mix[left - 2] < 0 && mix[left] >= 0;
+    return rises * 10;
+}
+
+class Audio : public EngineTest {
+protected:
+    AudioChannel& NewChannel() { return *Spawn("components: {AudioChannel: {}}").GetComponent<AudioChannel>(); }
+
+    /// The bytes of a file that holds a tone of 440 Hz.
+    std::string ToneFile(float seconds, float amplitude) const {
+        bake::Signal tone(static_cast<size_t>(seconds * bake::SampleRate));
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / bake::SampleRate));
+        bake::WriteVorbis(_scratch.Path() / "tone.ogg", {tone});
+        return ReadFile(_scratch.Path() / "tone.ogg");
+    }
+
+    Asset<AudioClip> Clip(const std::string& name, std::string_view bytes) const {
+        WriteContent(name + ".ogg", bytes);
+        return Asset<AudioClip>(name);
+    }
+
+    TemporaryFolder _scratch;
+};
+
+TEST_F(Audio, VolumeAndPitchReachWhatIsAlreadySounding) {
+    Speakers::OpenLoopback();
+    AudioChannel& channel = NewChannel();
+    channel.PlayOnce(Clip("tone", ToneFile(1, 0.4f)));
+    const float full = Level();
+    EXPECT_GT(full, 0.1f);
+    EXPECT_NEAR(HeardPitch(), 440, 10);
+
+    channel.SetVolume(0.25f);
+    channel.SetPitch(1.5f);
+    EXPECT_NEAR(Level() / full, 0.25f, 0.02f);
+    EXPECT_NEAR(HeardPitch(), 660, 10);
+    Speakers::Listen(0.3f);
+    EXPECT_LT(Level(), 0.001f) << "a one-shot ends";
+}
+
+TEST_F(Audio, ALoopOutlastsAFloodOfOneShotsButNotItsChannel) {
+    Speakers::OpenLoopback();
+    AudioChannel& music = NewChannel();
+    AudioChannel& effects = NewChannel();
+    const Asset<AudioClip> tone = Clip("tone", ToneFile(0.25f, 0.8f));
+    music.PlayLoop(tone);
+    for (int i = 0; i < 100; ++i)
+        effects.PlayOnce(tone);
+    const float peak = Peak(Speakers::Listen(3));
+    EXPECT_GT(peak, 0.8f) << "one-shots overlap";
+    EXPECT_LE(peak, 1.001f) << "the limiter holds them";
+    EXPECT_GT(Level(), 0.1f);
+
+    music.Object().SetActive(false);
+    EXPECT_FALSE(music.IsLooping());
+    EXPECT_LT(Level(), 0.001f);
+}
+
+TEST_F(Audio, ABrokenFileIsLoggedOnceByName) {
+    Speakers::OpenLoopback();
+    AudioChannel& channel = NewChannel();
+    const std::string whole = ToneFile(20, 0.4f);
+    std::string holed = whole;
+    holed[holed.size() / 2] ^= 1;
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"empty", ""},
+                                      {"long_rubbish", std::string(100'000, 'x')},
+                                      {"headless", whole.substr(0, 100)},
+                                      {"cut", whole.substr(0, whole.size() - 10)},
+                                      {"holed", holed}}) {
+        const Asset<AudioClip> clip = Clip(name, bytes);
+        channel.PlayOnce(clip);
+        EXPECT_LT(Level(), 0.001f) << name;
+        EXPECT_THAT(TakeErrors(), HasSubstr(name + ".ogg"));
+        channel.PlayOnce(clip);
+        EXPECT_EQ(TakeErrors(), "");
+    }
+}
+
+TEST_F(Audio, WithoutSpeakersChannelsAnswerAlikeAndDecodeNothing) {
+    AudioChannel& channel = NewChannel();
+    const Asset<AudioClip> rubbish = Clip("rubbish", "not a sound");
+    channel.PlayOnce(rubbish);
+    channel.PlayOnce(nullptr);
+    channel.PlayLoop(rubbish);
+    Step();
+    EXPECT_TRUE(channel.IsLooping());
+    channel.StopLoop();
+    EXPECT_FALSE(channel.IsLooping());
+}
+
+} // namespace
+} // namespace engine
