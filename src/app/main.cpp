@@ -20,7 +20,6 @@ constexpr int UsageError = 2;
 void Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions) {
     Engine engine(InstalledContentFolders(), std::random_device()());
     platform::InstallDesktopServices(dataFolder.empty() ? platform::DefaultDataFolder() : dataFolder, true);
-    Speakers::Open();
     Window window(engine, windowOptions);
     Speakers::Open();
     app::LaunchGame();
