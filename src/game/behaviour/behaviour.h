@@ -1,0 +1,26 @@
+#pragma once
+
+// Every state, command and cast, for the files that compose behaviour from them.
+
+#include "game/behaviour/casts/cast_combinators.h"
+#include "game/behaviour/casts/damage_casts.h"
+#include "game/behaviour/casts/feedback_casts.h"
+#include "game/behaviour/casts/movement_casts.h"
+#include "game/behaviour/casts/status_casts.h"
+#include "game/behaviour/commands/area_commands.h"
+#include "game/behaviour/commands/attack_commands.h"
+#include "game/behaviour/commands/combinators.h"
+#include "game/behaviour/commands/effect_commands.h"
+#include "game/behaviour/commands/movement_commands.h"
+#include "game/behaviour/commands/unit_commands.h"
+#include "game/behaviour/commands/waits.h"
+#include "game/behaviour/hero_commands/handovers.h"
+#include "game/behaviour/hero_commands/hero_conditions.h"
+#include "game/behaviour/hero_commands/hero_reactions.h"
+#include "game/behaviour/hero_commands/hero_strikes.h"
+#include "game/behaviour/hero_commands/kicks.h"
+#include "game/behaviour/providers.h"
+#include "game/behaviour/states/attack_states.h"
+#include "game/behaviour/states/death_states.h"
+#include "game/behaviour/states/movement_states.h"
+#include "game/behaviour/states/urgent_states.h"
