@@ -4,6 +4,7 @@
 #include "bake/model/clip_sampler.h"
 #include "bake/model/glb_writer.h"
 #include "bake/model/shading.h"
+#include "bake/model/shape.h"
 
 #include <fmt/format.h>
 
@@ -109,7 +110,7 @@ private:
 
     void AddMesh(const std::string& name, const Value& text) {
         if (text.IsMap())
-            text.AllowOnly("shapes at turn parent spare lowPoly shading");
+            text.AllowOnly("shapes at turn parent spare lowPoly shading uv");
         const Value shapes = text.IsMap() ? text.Get("shapes") : text;
         if (!AddVariant(name, text, shapes))
             return;
@@ -129,6 +130,8 @@ private:
         Mesh mesh{name, Assembler(_recipe, _model).Build(shapes)};
         if (mesh.Faces.empty())
             return false;
+        if (const auto direction = text.Find("uv"))
+            MapPicture(mesh.Faces, *direction);
         const auto isSkinned = [](const Face& face) { return HasWeights(face.Corners[0]); };
         mesh.IsSkinned = std::ranges::any_of(mesh.Faces, isSkinned);
         if (mesh.IsSkinned && !std::ranges::all_of(mesh.Faces, isSkinned))

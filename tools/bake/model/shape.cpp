@@ -241,18 +241,6 @@ void Omit(Faces& faces, const Value& directions) {
     }
 }
 
-/// Stretches a picture over the shape, upright for someone who looks at it from `direction`.
-void Map(Faces& faces, glm::vec3 direction) {
-    const glm::mat3 toPicture = glm::transpose(AxisBasis(Stance::Picture, direction));
-    const Bounds bounds = BoundsOf(faces);
-    const glm::vec3 size = glm::max(bounds.Max - bounds.Min, 1e-6f);
-    for (Face& face : faces)
-        for (Corner& corner : face.Corners) {
-            const glm::vec3 place = toPicture * ((corner.Position - bounds.Min) / size - 0.5f);
-            corner.Uv = {0.5f + place.x, 0.5f - place.y};
-        }
-}
-
 void Paint(Faces& faces, const Value& entry, glm::vec3 colour) {
     constexpr float Upwards = 0.6f;
     const std::optional<Value> bands = entry.Find("bands"), inks = entry.Find("inks");
@@ -282,6 +270,17 @@ std::string ShapeKeys(const Value& entry) {
     return fmt::format("{} {} axis base omit smooth rough top fade vary uv", kind.Name, kind.Keys);
 }
 
+void MapPicture(Faces& faces, const Value& direction) {
+    const glm::mat3 toPicture = glm::transpose(AxisBasis(Stance::Picture, ReadDirection(direction)));
+    const Bounds bounds = BoundsOf(faces);
+    const glm::vec3 size = glm::max(bounds.Max - bounds.Min, 1e-6f);
+    for (Face& face : faces)
+        for (Corner& corner : face.Corners) {
+            const glm::vec3 place = toPicture * ((corner.Position - bounds.Min) / size - 0.5f);
+            corner.Uv = {0.5f + place.x, 0.5f - place.y};
+        }
+}
+
 Faces BuildShape(const Value& entry, glm::vec3 colour) {
     const Kind& kind = KindOf(entry);
     const Value main = entry.Get(kind.Name);
@@ -306,7 +305,7 @@ Faces BuildShape(const Value& entry, glm::vec3 colour) {
     else
         SetFlatNormals(faces);
     if (const auto direction = entry.Find("uv"))
-        Map(faces, ReadDirection(*direction));
+        MapPicture(faces, *direction);
     Paint(faces, entry, colour);
     return faces;
 }
