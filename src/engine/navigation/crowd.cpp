@@ -11,14 +11,15 @@ namespace {
 
 constexpr int Capacity = 1024;
 constexpr int MaxPathPolygons = 255; // One less than a Detour corridor holds.
-constexpr float UsualRadius = 0.6f;
+// Detour makes its grid's cells three times this, and picks a walker's neighbours from the first 32 that it finds in
+// the cells around. With larger cells, or a wider margin, it overlooks the nearest in a throng and they pile up.
+constexpr float GridRadius = 0.25f;
+constexpr float NeighbourMargin = 0.8f; // Metres beyond its radius within which a walker minds others.
 constexpr float Height = 2;
-constexpr float NeighbourMargin = 1.2f; // Metres beyond its radius within which a walker minds others.
 constexpr float ShortcutRange = 12;
 constexpr float ArrivalSlack = 0.05f;
 // Walkers keep apart in proportion to their speed, or a slow one could never close in on its prey.
-constexpr float SeparationPerSpeed = 1.3f;
-constexpr float MaxSeparation = 4;
+constexpr float SeparationPerSpeed = 2.5f;
 
 Vector3 Read(const float* v) {
     return {v[0], 0, v[2]};
@@ -31,7 +32,7 @@ bool HasGoal(const dtCrowdAgent& agent) {
 } // namespace
 
 Crowd::Crowd(std::unique_ptr<NavigationMesh> mesh) : _mesh(std::move(mesh)) {
-    if (!_crowd.init(Capacity, UsualRadius, &_mesh->Polygons()))
+    if (!_crowd.init(Capacity, GridRadius, &_mesh->Polygons()))
         throw std::bad_alloc();
 
     // Few samples and a short look ahead: a horde has to press on, not to be polite.
@@ -47,7 +48,7 @@ Crowd::Crowd(std::unique_ptr<NavigationMesh> mesh) : _mesh(std::move(mesh)) {
 
 int Crowd::Add(Vector3 position) {
     position = _mesh->Nearest(position).Position;
-    const dtCrowdAgentParams params{.radius = UsualRadius, .height = Height, .pathOptimizationRange = ShortcutRange};
+    const dtCrowdAgentParams params{.height = Height, .pathOptimizationRange = ShortcutRange};
     const int slot = _crowd.addAgent(&position.x, &params);
     if (slot < 0)
         throw std::runtime_error("Too many navigation agents are enabled at once");
@@ -113,7 +114,7 @@ void Crowd::Prepare(int slot, const Gait& gait) {
     params.maxSpeed = speed;
     params.maxAcceleration = gait.Acceleration;
     params.collisionQueryRange = gait.Radius + NeighbourMargin;
-    params.separationWeight = std::min(speed * SeparationPerSpeed, MaxSeparation);
+    params.separationWeight = speed * SeparationPerSpeed;
     params.updateFlags = 0;
     if (speed > 0)
         params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;

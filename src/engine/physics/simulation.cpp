@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view SettingsPath = "settings/physics";
+const Vector3 GroundHalfSize(200, 5, 200);
 constexpr float Friction = 0.8f;
 constexpr float TouchDistance = 0.01f; // Bullet also keeps the points of bodies that are merely close.
 constexpr int PooledContacts = 256;
@@ -49,7 +50,7 @@ void Notify(const Ref<Collider>& collider, const Ref<Collider>& other) {
 Simulation::Simulation()
     : _configuration(SmallPools()),
       _dispatcher(&_configuration),
-      _groundShape(ToBullet(Vector::Up), 0),
+      _groundShape(ToBullet(GroundHalfSize)),
       _ground(0, nullptr, &_groundShape),
       _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
     PhysicsSettings settings;
@@ -67,6 +68,7 @@ Simulation::Simulation()
 
     _world.setGravity(ToBullet(Vector::Down * settings.Gravity));
     _world.setForceUpdateAllAabbs(false);
+    _ground.getWorldTransform().setOrigin({0, -GroundHalfSize.y, 0});
     _ground.setFriction(Friction);
     _ground.setRestitution(1);
     _world.addRigidBody(&_ground, static_cast<int>(GroundBit), btBroadphaseProxy::AllFilter);

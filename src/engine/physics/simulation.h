@@ -47,7 +47,7 @@ private:
     btCollisionDispatcher _dispatcher;
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    btStaticPlaneShape _groundShape;
+    btBoxShape _groundShape; ///< A slab: against a plane Bullet finds one point a step, and small bodies sink.
     btRigidBody _ground;
     btDiscreteDynamicsWorld _world;
 
