@@ -104,6 +104,26 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
     return result.append(text);
 }
 
+char32_t TakeCharacter(std::string_view& text) {
+    constexpr char32_t Replacement = 0xFFFD;
+    const auto lead = static_cast<uint8_t>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return Replacement;
+
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80)
+            return Replacement;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return code;
+}
+
 std::optional<int64_t> ParseInteger(std::string_view text) {
     return ParseWhole<int64_t>(text);
 }

@@ -42,6 +42,8 @@ std::string Format(std::string_view pattern, const Args&... arguments) {
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+/// Removes the first character from a UTF-8 text, which must not be empty.
+char32_t TakeCharacter(std::string_view& text);
 
 /// The number that the whole of `text` spells, if it does.
 std::optional<int64_t> ParseInteger(std::string_view text);

@@ -36,7 +36,7 @@ Look LookOf(const Particle& particle, const ParticleEmitter& emitter, const Spac
                       (space.Scale * emitter.SizeOverLife.Evaluate(share)),
               .Rotation = particle.Rotation + particle.Spin * particle.Age,
               .Tint = particle.Tint * emitter.TintOverLife.Evaluate(share)};
-    if (emitter.IsOnGround)
+    if (emitter.IsOnGround && emitter.Facing == ParticleFacing::Ground)
         look.Position.y = GroundClearance;
     else if (emitter.Gravity > 0)
         look.Position.y = std::max(look.Position.y, look.Size.x / 3);

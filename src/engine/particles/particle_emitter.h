@@ -77,7 +77,7 @@ public:
     float Gravity = 0;       ///< Metres a second squared; below 0 they rise. Those that fall stay above the ground.
     float Drag = 0;          ///< The rate, in a second, at which speed is lost.
     bool IsLocal = false;    ///< They move with the system, instead of staying behind in the world.
-    bool IsOnGround = false; ///< They are shown on the ground, below where they are.
+    bool IsOnGround = false; ///< They start from the ground below the system, and flat ones stay on it.
 
     Vector2 Size{1};  ///< The width.
     float Aspect = 1; ///< Height over width.

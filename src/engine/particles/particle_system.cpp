@@ -136,8 +136,9 @@ void ParticleSystem::Bear(Stream& stream, float turn, float age, float delta) {
     if (age >= particle.Life || std::ssize(stream.Particles) >= emitter.MaxCount)
         return;
     // Born where the system was at that moment, so that a fast one leaves an even trail.
+    const Vector3 position = Lerp(Position(), _lastPosition, age / delta);
     if (!emitter.IsLocal)
-        Place(particle, Lerp(Position(), _lastPosition, age / delta));
+        Place(particle, emitter.IsOnGround ? WithY(position, 0) : position);
     Keep(stream, particle);
 }
 

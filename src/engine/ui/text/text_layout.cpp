@@ -1,5 +1,6 @@
 #include "engine/ui/text/text_layout.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/typeface.h"
 
@@ -16,27 +17,6 @@ constexpr float SmallestShare = 0.35f; ///< Of the authored size.
 
 constexpr std::string_view OpeningTag = "<color=";
 constexpr std::string_view ClosingTag = "</color>";
-
-/// Removes the first character from `text`.
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t Replacement = 0xFFFD;
-    const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return Replacement;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return Replacement;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code;
-}
 
 /// Removes an opening colour tag from the start of `text`, if there is one.
 std::optional<Color> TakeColorTag(std::string_view& text, const Font& font) {
