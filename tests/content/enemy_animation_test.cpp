@@ -1,0 +1,156 @@
+#include "engine/animation/animator.h"
+#include "game/foundation/ids/level_ids.h"
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// Writes down the clip events that it hears.
+class ClipEventLog final : public Component {
+public:
+    void Bind(Fields& fields) override {
+        METHOD(fields, OnEvent);
+        METHOD(fields, OnEnded);
+    }
+
+    std::string Heard;
+
+private:
+    void OnEvent() { Heard += "Event "; }
+    void OnEnded() { Heard += "Ended "; }
+};
+REGISTER_CLASS(ClipEventLog);
+
+class EnemyAnimation : public EngineTest {
+protected:
+    static std::vector<EnemyTypeId> AllKinds() {
+        std::vector<EnemyTypeId> kinds = EnumValues<EnemyTypeId>();
+        std::erase(kinds, EnemyTypeId::NotSet);
+        return kinds;
+    }
+
+    /// Replaces the previous figure with this kind's model and controller.
+    void Show(EnemyTypeId kind) {
+        std::string file = std::regex_replace(EnumName(kind), std::regex("([a-z]|TV)([A-Z])"), "$1_$2");
+        std::ranges::transform(file, file.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        if (Figure)
+            Figure->Destroy();
+        Figure = &Spawn(fmt::format(
+            "{{extends: models/enemies/{0}, Animator: {{_controller: animators/enemies/{0}}}, ClipEventLog: {{}}}}",
+            file));
+        Animation = Figure->GetComponent<Animator>();
+    }
+
+    void Set(std::string_view flag, bool value) { Animation->SetBool(AnimatorId(flag), value); }
+    bool IsIn(std::string_view state) const { return Animation->CurrentState().Name == AnimatorId(state); }
+    bool IsLying() const { return Animation->GetBool(AnimatorId("IsFallState")); }
+
+    /// The events that come before the game takes the flag's clip for ended.
+    std::string EventsOf(std::string_view flag) {
+        Set(flag, true);
+        Run(0.25f);
+        EXPECT_TRUE(IsIn(flag));
+        EXPECT_TRUE(RunUntil([&] { return Animation->CurrentState().NormalizedTime >= 0.95f; }, 3));
+        return Figure->GetComponent<ClipEventLog>()->Heard;
+    }
+
+    /// The median speed of a foot while it is down, as a share of the body's.
+    float Slip(const SceneObject& foot, float speed) {
+        Animation->SetFloat(AnimatorId("Speed"), speed);
+        Run(0.3f);
+        std::vector<Vector3> track;
+        for (int frame = 0; frame < 90; ++frame) {
+            Figure->SetPosition(Figure->Position() + Vector3(0, 0, speed * Engine::SimulatedFrame));
+            Step();
+            track.push_back(foot.Position());
+        }
+        const float ground = std::ranges::min(track, {}, [](Vector3 point) { return point.y; }).y + 0.02f;
+        std::vector<float> slips;
+        for (size_t i = 1; i < track.size(); ++i)
+            if (track[i - 1].y < ground && track[i].y < ground)
+                slips.push_back(Distance(track[i - 1], track[i]) / Engine::SimulatedFrame / speed);
+        std::ranges::sort(slips);
+        return slips.at(slips.size() / 2);
+    }
+
+    Ref<SceneObject> Figure;
+    Ref<Animator> Animation;
+};
+
+TEST_F(EnemyAnimation, EveryKindStrikesAndDies) {
+    for (const EnemyTypeId kind : AllKinds()) {
+        SCOPED_TRACE(EnumName(kind));
+        Show(kind);
+        if (kind != EnemyTypeId::Explosable && kind != EnemyTypeId::ExplosableBig)
+            EXPECT_EQ(EventsOf("Attack"), "Event ");
+        const Ref<SceneObject> screen = Figure->FindDescendant("Screen");
+        const float height = screen->Position().y;
+        Set("Dead", true);
+        Run(2.2f);
+        EXPECT_TRUE(IsIn("Death"));
+        EXPECT_LT(screen->Position().y, height * 0.8f);
+    }
+}
+
+TEST_F(EnemyAnimation, CastsHaveTheEventsThatTheirKindsWaitFor) {
+    using enum EnemyTypeId;
+    const std::tuple<EnemyTypeId, const char*, const char*> casts[] = {{OneHanded, "Cast", "Event "},
+                                                                       {RocketLauncher, "Cast", "Event "},
+                                                                       {HeadThrower, "Cast", "Event "},
+                                                                       {BossBonusWave, "Cast", "Event "},
+                                                                       {Jumper, "Cast", "Event Ended "},
+                                                                       {JumperBoss, "Cast", "Event Ended "},
+                                                                       {BossSpider, "Cast", "Event "},
+                                                                       {BossSpider, "Cast2", "Event "},
+                                                                       {Venom, "Cast", "Event Ended "},
+                                                                       {Venom, "Cast2", "Event "},
+                                                                       {BossTvHand, "Cast", "Event Ended "},
+                                                                       {BossTvHand, "Cast2", "Event Ended "},
+                                                                       {Rugby, "Cast", ""},
+                                                                       {Shield, "Scream", ""}};
+    for (const auto& [kind, flag, events] : casts) {
+        Show(kind);
+        EXPECT_EQ(EventsOf(flag), events) << EnumName(kind) << " " << flag;
+    }
+}
+
+TEST_F(EnemyAnimation, FeetStayPlantedAtAWalkAndARun) {
+    for (const EnemyTypeId kind : AllKinds()) {
+        Show(kind);
+        if (kind == EnemyTypeId::TVFly)
+            continue;
+        Ref<SceneObject> foot;
+        for (const char* name : {"RightFoot", "RightToe2", "RightTip1"})
+            foot = foot ? foot : Figure->FindDescendant(name);
+        for (const float speed : {1.2f, 3.f})
+            EXPECT_LT(Slip(*foot, speed), 0.15f) << EnumName(kind) << " at " << speed;
+    }
+}
+
+TEST_F(EnemyAnimation, TheFallenLieUntilTheyHaveStoodUpOrForEverIfDead) {
+    Show(EnemyTypeId::Simple);
+    Set("Fall", true);
+    Run(1);
+    Set("Fall", false);
+    Set("Stun", true);
+    Run(0.5f);
+    EXPECT_TRUE(IsIn("StandUp") && IsLying());
+    Run(1);
+    EXPECT_TRUE(IsIn("Stun") && !IsLying());
+
+    Set("Fall", true);
+    Run(0.4f);
+    Set("Fall", false);
+    Step();
+    Set("Dead", true);
+    Run(3);
+    EXPECT_TRUE(IsIn("Fall"));
+}
+
+} // namespace
+} // namespace game
