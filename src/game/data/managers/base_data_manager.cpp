@@ -1,0 +1,24 @@
+#include "game/data/managers/base_data_manager.h"
+
+#include "game/foundation/extensions.h"
+
+namespace game {
+
+void BaseDataManager::DataChanged() {
+    // A view that fails must not cost the player the change.
+    Guarded("a listener of the player's progress", [this] { EventDataChanged.Raise(); });
+    SaveData.Save();
+}
+
+void EquipmentDataManager::LevelUp(LevelUpAble& save) {
+    AddSaturated(save.Parts, -StaticData.PartsToLevelUp(save.Level));
+    save.Level = EnumExtensions::Next(save.Level);
+    DataChanged();
+}
+
+void EquipmentDataManager::AddParts(LevelUpAble& save, int parts) {
+    AddSaturated(save.Parts, parts);
+    DataChanged();
+}
+
+} // namespace game

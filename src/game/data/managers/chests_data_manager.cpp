@@ -1,0 +1,64 @@
+#include "game/data/managers/chests_data_manager.h"
+
+#include "game/foundation/extensions.h"
+#include "game/foundation/local_notifications.h"
+
+namespace game {
+namespace {
+
+constexpr std::chrono::days Cadence(1);
+constexpr std::chrono::hours FirstChestWait(8);
+constexpr int DaysInWeek = 7;
+
+} // namespace
+
+void ChestsDataManager::NextChest(RewardChestTypeId chest) {
+    AddSaturated(ChestIndex(chest), 1);
+    DataChanged();
+}
+
+DateTime DailyChestDataManager::NextChestTime() {
+    if (RepairTime(SaveData.DailyChestSave, FirstChestWait) && LocalNotifications::Current())
+        LocalNotifications::Current()->ScheduleDailyChest(FirstChestWait.count());
+    return ParseDate(SaveData.DailyChestSave.LastChestTime).value() + Cadence;
+}
+
+DateTime DailyChestDataManager::NextRewardTime() {
+    RepairTime(SaveData.DailyRewardSave, TimeSpan::zero());
+    return ParseDate(SaveData.DailyRewardSave.LastChestTime).value() + Cadence;
+}
+
+void DailyChestDataManager::NextDayReward() {
+    Take(SaveData.DailyRewardSave);
+    if (LocalNotifications::Current())
+        LocalNotifications::Current()->ScheduleDailyReward();
+}
+
+void DailyChestDataManager::GradeDailyReward() {
+    if (!IsCanGradeDailyReward())
+        return;
+    ++SaveData.DailyRewardSave.GradeIndex;
+    DataChanged();
+}
+
+int DailyChestDataManager::ExtraReward() const {
+    return DailyRewardData().GradeScReward * Clamp(RewardGradeIndex(), 0, DailyRewardData().GradesMaxCount);
+}
+
+void DailyChestDataManager::Take(DailyChestSave& daily) {
+    AddSaturated(daily.ChestIndex, 1);
+    daily.LastChestTime = FormatDate(Calendar::LocalNow());
+    if (daily.ChestIndex % DaysInWeek == 0)
+        daily.GradeIndex = 0;
+    DataChanged();
+}
+
+bool DailyChestDataManager::RepairTime(DailyChestSave& daily, TimeSpan wait) {
+    if (ParseDate(daily.LastChestTime))
+        return false;
+    daily.LastChestTime = FormatDate(Calendar::LocalNow() + wait - Cadence);
+    SaveData.Save();
+    return true;
+}
+
+} // namespace game

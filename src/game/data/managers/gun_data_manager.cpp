@@ -1,0 +1,120 @@
+#include "game/data/managers/gun_data_manager.h"
+
+namespace game {
+
+std::vector<std::shared_ptr<GunSave>> GunDataManager::GunSaves() const {
+    std::vector<std::shared_ptr<game::GunSave>> saves;
+    for (const auto& [id, save] : SaveData.Guns)
+        saves.push_back(save);
+    return saves;
+}
+
+void GunDataManager::AddGunToCurrentGunsList(GunId gun, bool isInEnd) {
+    std::vector<GunId>& carried = Hero().GunIds;
+    RemoveFirst(carried, gun);
+    if (std::ssize(carried) >= game::StaticData::MaxGunsCount)
+        carried.erase(carried.begin() + game::StaticData::MaxGunsCount - 1);
+    carried.insert(isInEnd ? carried.end() : carried.begin(), gun);
+    UpdateGunId();
+    DataChanged();
+}
+
+void GunDataManager::RemoveGunFromList(GunId gun) {
+    std::vector<GunId>& carried = Hero().GunIds;
+    if (!Contains(carried, gun))
+        return;
+    if (carried.size() == 1) {
+        Log::Info("Cant Remove Last Gun");
+        return;
+    }
+    RemoveFirst(carried, gun);
+    UpdateGunId();
+    DataChanged();
+}
+
+void GunDataManager::ChangeGunPosition(GunId gun, int index) {
+    std::vector<GunId>& carried = Hero().GunIds;
+    std::swap(carried.at(std::ranges::find(carried, gun) - carried.begin()), carried.at(index));
+    UpdateGunId();
+    DataChanged();
+}
+
+void GunDataManager::UpdateGunId() {
+    Hero().GunId = Hero().GunIds.at(0);
+}
+
+void GunDataManager::EquipNewGun(GunId gun) {
+    const bool isSpecialist =
+        gun == GunId::Katana || gun == GunId::Axe || gun == GunId::Grenade || gun == GunId::FlashGrenade;
+    if (gun != Hero().GunId && !isSpecialist)
+        AddGunToCurrentGunsList(gun, false);
+}
+
+bool GunDataManager::IsMeleeOnly() const {
+    return std::ranges::all_of(
+        GunIds(), [](GunId gun) { return gun == GunId::Axe || gun == GunId::Bat || gun == GunId::Katana; });
+}
+
+bool GunDataManager::IsHaveSlot(GunId gun, GunGradeSlotId slot) const {
+    const game::GunSettings* settings = gun == GunId::None ? nullptr : GunSettings(gun);
+    return settings && Contains(settings->GunSlots, slot);
+}
+
+bool GunDataManager::IsCanEquipGunGrade(GunId gun, GunGradeId grade) const {
+    const std::shared_ptr<game::GunSave> save = GunSave(gun);
+    const GunGradeSettings* wanted = StaticData.GradeSettings(grade);
+    if (!save || !wanted || !IsHaveSlot(gun, wanted->SlotId))
+        return false;
+    return std::ranges::none_of(save->GradeIds, [&](GunGradeId installed) {
+        const GunGradeSettings* settings = StaticData.GradeSettings(installed);
+        return settings && settings->SlotId == wanted->SlotId;
+    });
+}
+
+bool GunDataManager::IsCanEquipGunGrade() const {
+    return std::ranges::any_of(SaveData.GunGrades.Keys(),
+                               [this](GunGradeId grade) { return IsCanEquipGunGrade(Hero().GunId, grade); });
+}
+
+bool GunDataManager::IsGradeEquipped(GunGradeId grade) const {
+    const std::shared_ptr<game::GunSave> gun = Gun();
+    return gun && Contains(gun->GradeIds, grade);
+}
+
+void GunDataManager::RemoveDisabledSlots() {
+    for (const auto& [id, save] : SaveData.Guns) {
+        const game::GunSettings* gun = GunSettings(id);
+        std::erase_if(save->GradeIds, [&](GunGradeId installed) {
+            const GunGradeSettings* grade = StaticData.GradeSettings(installed);
+            return gun && grade && !Contains(gun->GunSlots, grade->SlotId);
+        });
+    }
+}
+
+void GunDataManager::SetTestGun(std::shared_ptr<game::GunSave> gun) {
+    if (SaveData.Guns.Contains(gun->Id)) {
+        Log::Info("SomeThing wrong here");
+        return;
+    }
+    // Or the gun tried before would pass for the player's own.
+    RemoveTestGun();
+    SaveData.BeforeTestGunId = Hero().GunId;
+    SaveData.Guns[gun->Id] = gun;
+    ReplaceGunInHand(gun->Id);
+}
+
+void GunDataManager::RemoveTestGun() {
+    if (!IsGunTest())
+        return;
+    SaveData.Guns.Remove(Hero().GunId);
+    ReplaceGunInHand(std::exchange(SaveData.BeforeTestGunId, GunId::None));
+}
+
+void GunDataManager::ReplaceGunInHand(GunId gun) {
+    HeroSave& hero = Hero();
+    RemoveFirst(hero.GunIds, hero.GunId);
+    hero.GunIds.insert(hero.GunIds.begin(), gun);
+    UpdateGunId();
+}
+
+} // namespace game

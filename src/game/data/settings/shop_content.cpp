@@ -1,0 +1,41 @@
+#include "game/data/settings/shop_content.h"
+
+namespace game {
+namespace {
+
+template <class Item, class Id>
+const Item* FindById(const std::vector<Item>& items, Id id) {
+    const auto found = std::ranges::find(items, id, &Item::Id);
+    return found == items.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+REGISTER_CLASS(ShopContent);
+
+void ShopChestItem::Bind(Fields& fields) {
+    FIELDS(fields, Id, Value);
+}
+
+void ShopData::Bind(Fields& fields) {
+    FIELDS(fields, ScFreePackMinutes, EnergyFreePackMinutes, ScAdsPackMinutes, EnergyAdsPackMinutes,
+           TicketsAdsPackMinutes, TicketsAdsMaxCount);
+}
+
+void ShopContent::Bind(Fields& fields) {
+    FIELDS(fields, _scItems, _chestPackItems, _energyItems, _shopData);
+}
+
+const ShopScItem* ShopContent::ScItem(GoldPackId id) const {
+    return FindById(_scItems, id);
+}
+
+const ShopEnergyItem* ShopContent::EnergyItem(EnergyPackId id) const {
+    return FindById(_energyItems, id);
+}
+
+const ShopChestItem* ShopContent::ChestPackItem(RewardChestTypeId id) const {
+    return FindById(_chestPackItems, id);
+}
+
+} // namespace game
