@@ -77,13 +77,12 @@ void Paste(const Picture& cell, Picture& sheet, int index) {
 
 void DrawSheet(const Options& options) {
     std::vector<std::filesystem::path> content = InstalledContentFolders();
-    content.emplace_back(SHEET_CONTENT);
     if (!options.Content.empty())
         content.insert(content.begin(), options.Content);
     Engine engine(content, 1);
     Screen::SetWindowSize(options.CellWidth, options.CellWidth * 4 / 3);
 
-    const Ref<SceneObject> stage = Template<>("sheet_stage").Instantiate();
+    const Ref<SceneObject> stage = Template<>("templates/sheet_stage").Instantiate();
     const Ref<Label> caption = stage->GetComponentInChildren<Label>();
     AimCamera(*stage->Find("Camera"), options);
     for (const std::string& prop : options.Props)
