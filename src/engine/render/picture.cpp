@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -72,10 +74,20 @@ void Picture::BleedColors() {
 }
 
 void Picture::SavePng(const std::string& path) const {
+    if (!(std::ofstream(path, std::ios::binary) << EncodePng() << std::flush))
+        throw std::runtime_error(fmt::format("cannot write {}", path));
+}
+
+std::string Picture::EncodePng() const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(Pixels.data()), Width, Height, 32,
                                                              Width * sizeof(PackedColor), SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+    // Room for pixels that do not compress at all, and for the headers.
+    std::string bytes(2 * Pixels.size() * sizeof(PackedColor) + 1024, 0);
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        throw std::runtime_error(fmt::format("cannot encode a picture: {}", SDL_GetError()));
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
 }
 
 } // namespace engine

@@ -37,6 +37,8 @@ struct Picture {
 
     /// Throws `std::runtime_error` if the file cannot be written.
     void SavePng(const std::string& path) const;
+    /// The bytes of such a file.
+    std::string EncodePng() const;
 
     int Width = 0;
     int Height = 0;

@@ -24,7 +24,7 @@ public:
     /// From 0 at rest to 1 when fully pressed.
     float Depth() const;
     bool IsGreyed() const { return _greys && !_isInteractable; }
-    /// Shown in place of the sprite of its own image while it is greyed. May be empty.
+    /// Shown in place of the sprite of its own image while it is not interactable. May be empty.
     const Asset<Sprite>& OffSprite() const { return _offSprite; }
 
 private:

@@ -83,7 +83,7 @@ float Image::NaturalHeight(float width) const {
 
 void Image::Draw(const Pen& pen, const Rect& rect) const {
     const Control* control = GetElement().GetParts().Pressable;
-    const bool isOff = control && control->IsGreyed() && control->OffSprite();
+    const bool isOff = control && !control->IsInteractable() && control->OffSprite();
     const Sprite* sprite = (isOff ? control->OffSprite() : _sprite).Get();
     if (_amount <= 0 || (!sprite && (_sprite || _isBlank)))
         return;

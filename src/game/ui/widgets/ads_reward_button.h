@@ -35,10 +35,8 @@ private:
     void Disabled() override;
 
     void OnButtonClick();
-    void OnResourcesChanged();
+    void Refresh();
     void OnRewardedStateChanged(bool isReady);
-    void OnVideoRewarded();
-    void OnVideoFailed();
     void Dispatch();
     void Fail();
     bool IsOffered() const { return _isEnabled && !(_isOneTimeOffer && _isOneTimeUsed); }
@@ -68,7 +66,9 @@ private:
     void OnEnable() override;
     void OnRewarded();
     void Show();
+    void Pulse();
     void Withdraw();
+    void Hide() { Object().SetActive(false); }
 
     Ref<AdsRewardButton> _adsRewardButton;
     Ref<Label> _amountText;

@@ -9,6 +9,7 @@ namespace game {
 class CallEventButton final : public Component {
 public:
     void Bind(Fields& fields) override;
+    void OnLoaded() override;
 
 private:
     void OnEnable() override;

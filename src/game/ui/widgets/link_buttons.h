@@ -40,7 +40,7 @@ private:
     void OnEnable() override;
 };
 
-/// Its object's button offers a picture, a text and the store page to the share sheet.
+/// Its button offers a picture, a text and the store page to the share sheet.
 class ShareButton final : public Component {
 public:
     void Bind(Fields& fields) override;
