@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/graphics.h"
 #include "game/hero/effects/blood_ground.h"
 #include "game/hero/effects/damage_shower.h"
 #include "game/hero/effects/effects_manager.h"
@@ -139,6 +140,23 @@ children:
     Spawn("DamageShower: {}");
     DamageShower::Instance()->ShowText(DamageType::Heal, Vector::Zero, "+5");
     EXPECT_EQ(shower.Find("Green")->GetComponent<ParticleSystem>()->Particles().size(), 1u);
+}
+
+TEST_F(EffectsTest, TheShaderDrawsEachCharacterInItsOwnSlot) {
+    Spawn("{position: [0, 0, -30], Camera: {_background: black}}");
+    Spawn(R"(
+extends: templates/effects/damage_shower
+children:
+  Default: {ParticleSystem: {_emitters: {Text: {Box: 0, Size: 2.5, SizeOverLife: 1}}}})");
+    DamageShower::Instance()->ShowText(DamageType::Default, Vector::Zero, "############88888888888");
+
+    const Picture picture = Graphics::Capture();
+    std::array<int, 2> litInHalf{};
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            litInHalf[x * 2 / picture.Width] += picture.At(x, y).r > 128;
+    EXPECT_EQ(litInHalf[0], 0);
+    EXPECT_GT(litInHalf[1], 1000);
 }
 
 } // namespace
