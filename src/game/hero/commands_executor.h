@@ -19,6 +19,8 @@ public:
     void AddCommand(Command command, bool isOnlyOne);
     /// Exits the oldest running command of that one's class, which need not be that one.
     void RemoveCommand(const Command& command);
+    /// Whether that very instance is running.
+    bool HasCommand(const Command& command) const;
     /// The oldest of that class, or null.
     Command CommandByType(std::type_index type) const;
     Command CommandByType(const Command& command) const;
@@ -40,10 +42,13 @@ private:
     struct Entry {
         Command Running;
         uint64_t Serial = 0;
+
+        bool operator==(const Entry&) const = default;
     };
 
     bool IsImmuneTo(std::type_index type) const;
     bool IsRunning(const Entry& entry) const;
+    const Entry* Oldest(std::type_index type) const;
     void Exit(Entry entry);
     void ExitOldest(std::type_index type);
 

@@ -28,6 +28,8 @@ public:
     static void SetInstance(Ref<PlayerController> leader);
     /// The heroes of the level, each from `Initialize` until it is disabled.
     static const OrderedMap<game::HeroId, Ref<PlayerController>>& Players();
+    /// The run's `Speed` or `Magnet` in metres. Every hero goes by the values of the player's active one.
+    static float RunLength(PlayerParameterId parameter);
 
     void Bind(Fields& fields) override;
 
@@ -45,6 +47,8 @@ public:
     const std::vector<game::HeroId>& ActiveHeroes() const;
     /// Whether its health is used up; a revive may yet follow.
     bool IsDead() const;
+    /// Whether the run has been lost.
+    bool IsFinallyDead() const { return _isFinallyDead; }
 
     /// Factors on walking and on the rate of fire; 1 is normal.
     float NormalizedSpeed() const;
@@ -55,6 +59,7 @@ public:
     /// See `CommandsExecutor`.
     void AddCommand(std::shared_ptr<ILineCommand> command, bool isOnlyOne = false);
     void RemoveCommand(const std::shared_ptr<ILineCommand>& command);
+    bool HasCommand(const std::shared_ptr<ILineCommand>& command) const { return _executor.HasCommand(command); }
 
     /// A hit, which the shield may take. A dead hero feels none.
     void SetDamage(int damage);
@@ -64,6 +69,8 @@ public:
     Vector3 NextPosition(float seconds) const;
     /// Plays the casting pose.
     void Cast();
+    /// Plays any one of the finishing blows, which land 2 m ahead after 0.6 s.
+    void PlayFatality();
 
     /// Gives or takes both walking and shooting. A hero that is dead for good gets neither back.
     void SetControl(bool hasControl);

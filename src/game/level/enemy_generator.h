@@ -9,8 +9,8 @@ class HealthBar;
 class PickUp;
 class PlayerController;
 class VisibilityChecker;
-struct BalanceForLevel;
-struct BalanceWave;
+class BalanceForLevel;
+class BalanceWave;
 
 /// A place where enemies and pick-ups may appear.
 class SpawnPoint final : public Component {

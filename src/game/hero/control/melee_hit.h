@@ -16,16 +16,17 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    bool IsInReach(const Enemy& enemy) const;
     Routine Fatality(Ref<Enemy> enemy);
     void WindUp(Enemy& enemy);
-    void Strike(Ref<Enemy> enemy);
-    void PushEnemiesBehind(Enemy& finished, float range, float flyTime);
+    void Strike(Enemy& enemy);
 
     Ref<PlayerController> _playerController;
-    float _distance = 2;          ///< Metres.
-    float _deltaDistance = 0.2f;  ///< Its square is the leeway of the squared distance: a band of only 2 cm.
-    float _correctionTime = 0.1f; ///< Seconds that the hero takes to get into position.
-    float _flyDistance = 4;       ///< Metres.
+    float _distance = 2;                  ///< Metres.
+    float _deltaDistance = 0.2f;          ///< Its square is the leeway of the squared distance: a band of only 2 cm.
+    float _correctionTime = 0.1f;         ///< Seconds that the hero takes to get into position.
+    float _flyDistance = 4;               ///< Metres.
+    OrderedSet<EnemyTypeId> _sparedKinds; ///< The bosses, whose whole fight one blow would end.
     Ref<Enemy> _enemy;
     bool _isCoolDown = false;
 };

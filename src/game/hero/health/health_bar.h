@@ -26,7 +26,7 @@ public:
     int PrevHp() const { return _prevHealth; }
     bool IsDead() const { return _health <= 0; }
     /// 1 is full. It is not held within 0 and 1.
-    float HpPercent() const { return Share(_health); }
+    float HpPercent() const { return static_cast<float>(_health) / static_cast<float>(_maxHelth); }
 
     /// Begins a life, with this as both health and maximum.
     void SetHealth(int health);
@@ -45,7 +45,6 @@ public:
 
 private:
     void OnWake() override;
-    float Share(int health) const { return static_cast<float>(health) / static_cast<float>(_maxHelth); }
     void Die(int damageCount, DamageType damageType);
 
     bool _isShowHealth = true;

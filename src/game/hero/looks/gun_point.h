@@ -8,7 +8,7 @@ class MeshRenderer;
 
 namespace game {
 
-class MeshType;
+struct MeshType;
 
 /// Puts the meshes of the gun in a hero's hand, and of its attachments, on a gun model. They are the detailed ones in
 /// the menu only.

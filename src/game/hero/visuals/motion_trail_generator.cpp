@@ -1,0 +1,68 @@
+#include "game/hero/visuals/motion_trail_generator.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace game {
+
+REGISTER_CLASS(MotionTrailGenerator);
+
+void MotionTrailGenerator::Bind(Fields& fields) {
+    FIELDS(fields, _material, _rateOverTime, _lifeTime, _capacity);
+    METHOD(fields, On);
+    METHOD(fields, Off);
+}
+
+void MotionTrailGenerator::OnWake() {
+    _skinedMeshRenderer = GetComponent<SkinnedMeshRenderer>();
+    for (int i = 0; i < _capacity; ++i)
+        SceneObject::Create("MotionTrailDummyMesh").AddComponent<DummyMesh>().Initialize(*this);
+}
+
+void MotionTrailGenerator::OnFrame() {
+    if (!_on)
+        return;
+    if (_timer >= 0) {
+        _timer -= Time::Delta();
+    } else if (!_queue.empty()) {
+        _queue.front()->Show();
+        _queue.pop_front();
+        _timer = 1 / _rateOverTime;
+    }
+}
+
+void MotionTrailGenerator::DummyMesh::Initialize(MotionTrailGenerator& generator) {
+    _generator = generator;
+    _pose = std::make_shared<Mesh>();
+    MeshRenderer& renderer = Object().AddComponent<MeshRenderer>();
+    renderer.SetMesh(_pose);
+    renderer.SetMaterial(generator._material);
+    Hide();
+}
+
+void MotionTrailGenerator::DummyMesh::Show() {
+    _generator->_skinedMeshRenderer->BakePose(*_pose);
+    Object().SetLocalPose(Vector::Zero, Quaternion(), Vector::One);
+    Object().SetParent(nullptr);
+    _timer = _generator->_lifeTime;
+    Object().SetActive(true);
+}
+
+void MotionTrailGenerator::DummyMesh::OnFrame() {
+    _timer -= Time::Delta();
+    if (_timer >= 0)
+        return;
+    if (_generator)
+        Hide();
+    else
+        Object().Destroy();
+}
+
+void MotionTrailGenerator::DummyMesh::Hide() {
+    Object().SetActive(false);
+    Object().SetParent(_generator->Object());
+    _generator->_queue.emplace_back(this);
+}
+
+} // namespace game
