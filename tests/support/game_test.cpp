@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "drive/driver.h"
 #include "engine/core/calendar.h"
+#include "game/data/record/save_data.h"
 #include "platform/desktop/desktop.h"
 
 #include <sstream>
@@ -20,6 +21,12 @@ GameTest::~GameTest() {
 void GameTest::Launch() {
     app::LaunchGame();
     Step();
+}
+
+void GameTest::StartData(std::string_view record) {
+    ASSERT_TRUE(SaveData::Current().Load(record)) << record;
+    Template<>("templates/services/data_manager").Instantiate();
+    Template<>("templates/services/scene_services").Instantiate();
 }
 
 void GameTest::Restart(uint64_t seed) {

@@ -12,6 +12,7 @@ namespace drive {
 void WaitCommand(Driver& driver, const Arguments& arguments);
 void UntilCommand(Driver& driver, const Arguments& arguments);
 void ClockCommand(Driver& driver, const Arguments& arguments);
+void CheatCommand(Driver& driver, const Arguments& arguments);
 void KillCommand(Driver& driver, const Arguments& arguments);
 
 void StateCommand(Driver& driver, const Arguments& arguments);

@@ -2,6 +2,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "game/foundation/cheats/cheat_manager.h"
 
 #include <ostream>
 
@@ -39,6 +40,19 @@ void UntilCommand(Driver& driver, const Arguments& arguments) {
 void ClockCommand(Driver&, const Arguments& arguments) {
     // A float would lose whole seconds of a year.
     Calendar::Shift(FromSeconds(ParseNumber(arguments.Word(0)).value_or(arguments.Number(0))));
+}
+
+void CheatCommand(Driver& driver, const Arguments& arguments) {
+    std::string offered;
+    for (const auto& [name, action] : game::CheatsTool::CheatManager::Instance().AllActions()) {
+        if (name == arguments.From(0)) {
+            action();
+            driver.Step();
+            return;
+        }
+        offered += fmt::format(" '{}'", name);
+    }
+    throw Failure(offered.empty() ? "no cheat is on offer" : "the cheats on offer are" + offered);
 }
 
 void KillCommand(Driver& driver, const Arguments&) {

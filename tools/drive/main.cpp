@@ -3,6 +3,7 @@
 #include "engine/content/installation.h"
 #include "engine/core/calendar.h"
 #include "engine/render/screen.h"
+#include "game/data/record/save_data.h"
 #include "platform/desktop/desktop.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ using namespace engine;
 struct Options {
     fs::path DataFolder;
     fs::path Content;
+    fs::path Record;
     uint64_t Seed = 1;
     std::array<int, 2> Size{Screen::DefaultWidth, Screen::DefaultHeight};
     std::string Now = "2027-01-04T12:00:00";
@@ -28,6 +30,19 @@ DateTime ParseMoment(std::string text) {
     std::erase_if(text, [](char c) { return c == '-' || c == 'T' || c == ':'; });
     const std::optional<DateTime> moment = ParseDate(text);
     return moment ? *moment : throw drive::Failure("--now takes a moment such as 2027-01-04T12:00:00");
+}
+
+/// Stores a new player's record with the file's fields in place of its own.
+void StoreRecord(const fs::path& file) {
+    game::SaveData& record = game::SaveData::Current();
+    record.SetToDefault();
+    const std::string text = ReadFile(file);
+    const Node changes = ParseJson(text, file.string());
+    for (const Node& field : changes.Entries())
+        if (!Bound(record).FindField(field.Key()))
+            field.Fail("unknown field");
+    Bound(record).ReadJson(text, file.string());
+    record.Save();
 }
 
 void Drive(const Options& options, const std::function<void()>& cleanUp) {
@@ -41,6 +56,8 @@ void Drive(const Options& options, const std::function<void()>& cleanUp) {
     Screen::SetWindowSize(options.Size[0], options.Size[1]);
     Calendar::Simulate(ParseMoment(options.Now));
     platform::InstallDesktopServices(options.DataFolder);
+    if (!options.Record.empty())
+        StoreRecord(options.Record);
     app::LaunchGame();
     driver.Step();
 
@@ -56,6 +73,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.DataFolder, "Where progress is kept; without it, a fresh temporary folder");
     cli.add_option("--content", options.Content, "A content folder whose files come before the game's")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--record", options.Record, "A JSON object to lay over the first-run player record")
+        ->check(CLI::ExistingFile);
     cli.add_option("--seed", options.Seed, "For the random numbers")->capture_default_str();
     cli.add_option("--size", options.Size, "The window in pixels, as 540x960")
         ->delimiter('x')

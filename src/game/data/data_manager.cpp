@@ -1,5 +1,7 @@
 #include "game/data/data_manager.h"
 
+#include "game/hero/effects/effects_manager.h"
+
 namespace game {
 namespace {
 
@@ -113,6 +115,8 @@ void DataManager::RepairRecord() {
 }
 
 void DataManager::InitInLevelManagers() {
+    if (const Ref<EffectsManager> effects = EffectsManager::Instance())
+        effects->Clear();
     HeroDataManager().RemoveRepeatedHeroes();
     _inLevelManager.Init(*this);
     _prizeManager.ClearCashedWavePrizes();

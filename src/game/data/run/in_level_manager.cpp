@@ -1,5 +1,6 @@
 #include "game/data/run/in_level_manager.h"
 
+#include "game/behaviour/interfaces.h"
 #include "game/data/data_manager.h"
 
 namespace game {
@@ -75,6 +76,8 @@ void InLevelManager::AddSpellCommand(std::type_index skill, std::shared_ptr<ILin
 }
 
 void InLevelManager::RemoveSpellCommand(std::type_index skill, HeroId hero) {
+    if (const LineCommand command = _heroes.At(hero).SpellCommands.ValueOr(skill))
+        command->OnExit();
     _heroes.At(hero).SpellCommands.Remove(skill);
 }
 
