@@ -1,0 +1,193 @@
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "game/ui/widgets/animated_icons.h"
+#include "game/ui/widgets/daily_reward_day_icon.h"
+#include "game/ui/widgets/floating_joystick.h"
+#include "game/ui/widgets/prize_shower.h"
+#include "game/ui/widgets/progress_widgets.h"
+#include "support/game/widget_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using Widgets = WidgetTest;
+
+TEST_F(Widgets, TheStickAppearsUnderTheFingerAndAnnouncesOnlyItsFirstTouch) {
+    Show("  Stick: {extends: ui/widgets/joystick}");
+    FloatingJoystick& stick = Get<FloatingJoystick>("Stick");
+    int starts = 0;
+    Bus<EventStartControl>().Add(Forever(), [&] { ++starts; });
+
+    Input::Press(1, {100, 200});
+    Step();
+    EXPECT_TRUE(stick.IsDown());
+    EXPECT_EQ(stick.Direction(), Vector2());
+    EXPECT_EQ(At("Stick/Base").Position(), Vector3(100, 200, 0));
+
+    // A second thumb takes over, and lifting the first then changes nothing.
+    Input::Press(2, {400, 200});
+    Input::Move(2, {400, 500});
+    Input::Release(1, {100, 200});
+    Step(2);
+    EXPECT_TRUE(stick.IsDown());
+    EXPECT_EQ(stick.Direction(), Vector2(0, 1));
+
+    Input::Release(2, {400, 500});
+    Step();
+    EXPECT_FALSE(stick.IsDown() || At("Stick/Base").IsActive());
+    EXPECT_EQ(stick.Direction(), Vector2());
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(Widgets, PrizesPopInWhilePausedAndGoWithTheirList) {
+    Show("  List: {extends: ui/widgets/prize_list}");
+    Time::SetScale(0);
+    PrizeShower& list = Get<PrizeShower>("List");
+    list.StartTask(list.Show({PriseGun::Make(GunId::Axe, 1), nullptr, PrizeGunGrade::Make(GunGradeId::AmmoLong, 3),
+                              GoldAble::Make(CurrencyId::Soft, 200)},
+                             0));
+    Run(0.5f);
+
+    std::vector<std::string> counts;
+    for (const SceneObject* tile : At("List/Content").Children()) {
+        const Ref<SceneObject> count = tile->Find("Text");
+        counts.push_back(count->IsActive() ? count->GetComponent<Label>()->Text() : "hidden");
+        EXPECT_EQ(tile->LocalScale(), Vector::One);
+    }
+    EXPECT_THAT(counts, ElementsAre("hidden", "X3", "X200"));
+
+    At("List").SetActive(false);
+    Step();
+    EXPECT_THAT(At("List/Content").Children(), ElementsAre());
+}
+
+TEST_F(Widgets, APrizeIsNewWhenItAccountsForAllThePlayersParts) {
+    Show("  List: {extends: ui/widgets/prize_list}");
+    Data().GunDataManager().AddGun(GunId::Axe, 3);
+    Data().GunDataManager().AddGun(GunId::Bat, 1);
+    Data().GunDataManager().GunSave(GunId::Bat)->Level = Level::Level3;
+    Data().ItemsDataManager().AddHeroItem(HeroItemId::HeadHelmet, 3);
+
+    const std::pair<std::shared_ptr<CountAble>, bool> cases[] = {
+        {PriseGun::Make(GunId::Katana, 1), true},
+        {PriseGun::Make(GunId::Axe, 2), false},
+        {PriseGun::Make(GunId::Axe, 3), true},
+        {PriseGun::Make(GunId::Axe, 4), true},
+        {PriseGun::Make(GunId::Bat, 1), false},
+        {PrizeHeroItem::Make(HeroItemId::HeadHelmet, 3), true},
+        {PrizeHeroItem::Make(HeroItemId::HeadHelmet, 4), false},
+    };
+    for (const auto& each : cases) {
+        Get<PrizeShower>("List").AddPrize(*each.first);
+        EXPECT_EQ(At("List/Content").Children().back()->Find("New")->IsActive(), each.second) << &each - cases;
+    }
+}
+
+TEST_F(Widgets, AtMostFifteenIconsFlyToTheirOwnCounterAndAreReused) {
+    Show(R"(
+  Gems:
+    extends: ui/kit/counter
+    Element: {anchor: TopRight}
+    MainMenuCoinsAnimator: {Icon: ./Icon, _currencyId: Hard})");
+    const std::tuple<CurrencyId, int, size_t> cases[] = {
+        {CurrencyId::Soft, 7, 0}, {CurrencyId::Hard, 500, 15}, {CurrencyId::Hard, 7, 7}, {CurrencyId::Hard, 0, 1}};
+    for (const auto& [currency, count, copies] : cases) {
+        Broadcast(EventShowCoinAnimation{.Count = count, .From = {100, 100, 0}, .CurrencyId = currency});
+        Run(0.95f);
+        const std::vector<Ref<Pooled>> flying = At(".").GetComponentsInChildren<Pooled>();
+        ASSERT_EQ(flying.size(), copies) << count;
+        if (copies > 0) {
+            EXPECT_LT(Distance(flying[0]->Position(), At("Gems/Icon").Position()), 30);
+            EXPECT_NEAR(flying[0]->Object().LocalScale().x, 1, 0.05f);
+        }
+        Run(1.5f);
+        EXPECT_EQ(At(".").Children().size(), 1u);
+        EXPECT_EQ(At("Gems/Icon").LocalScale(), Vector::One);
+    }
+    EXPECT_EQ(World::FindAll<Pooled>(Search::IncludeInactive).size(), 15u);
+}
+
+TEST_F(Widgets, NumbersCountUpToTheirNewValue) {
+    Show(R"(
+  Coins: {extends: ui/widgets/coin_counter}
+  Tile: {extends: ui/widgets/daily_reward_day})");
+    const Label& coins = Get<Label>("Coins/Text");
+    const Label& reward = Get<Label>("Tile/Count/Text");
+    Get<DailyRewardDayIcon>("Tile").Init(2, 2, *GoldAble::Make(CurrencyId::Soft, 1000));
+    EXPECT_EQ(reward.Text(), "1,000");
+
+    RunData().AddGold(1200);
+    Broadcast(EventTakeGold{.Count = 1200});
+    Get<DailyRewardDayIcon>("Tile").Init(2, 2, *GoldAble::Make(CurrencyId::Soft, 2000));
+    Run(0.2f);
+    EXPECT_THAT(coins.Text(), testing::MatchesRegex("[1-9].."));
+    EXPECT_THAT(reward.Text(), testing::MatchesRegex("1,[1-9].."));
+    Run(1);
+    EXPECT_EQ(coins.Text(), "1,200");
+    EXPECT_EQ(reward.Text(), "2,000");
+}
+
+TEST_F(Widgets, SpeedButtonsChangeTheGameSpeed) {
+    Show(R"(
+  Switch: {extends: ui/widgets/speed_up_button}
+  Round: {extends: ui/widgets/speed_button, Element: {anchor: Top}})");
+    EXPECT_FALSE(At("Round").IsActive());
+    At("Round").SetActive(true);
+    Step();
+    const std::pair<const char*, float> taps[] = {
+        {"Round", 1.5f}, {"Switch", 1}, {"Switch", 2}, {"Round", 2}, {"Round", 1}};
+    for (const auto& [button, speed] : taps) {
+        Drive(fmt::format("tap {}", button));
+        EXPECT_EQ(Time::Scale(), speed);
+        EXPECT_EQ(Data().InLevelManager().DefaultGameSpeed, speed);
+    }
+
+    Data().SetCheckDone(CheckId::HideSpeedButton);
+    At("Switch").SetActive(false);
+    At("Switch").SetActive(true);
+    EXPECT_FALSE(At("Switch").IsActive());
+}
+
+TEST_F(Widgets, AHeldElementHintsOnlyIfItHasAKey) {
+    Show(R"(
+  Keyed: {Element: {anchor: Top, size: 200}, HintShower: {_localizationText: Popup.Settings.On}}
+  Bare: {Element: {size: 200}, HintShower: {}})");
+    Drive("tap Bare\ntap Keyed");
+    EXPECT_THAT(Hints, ElementsAre("On", ""));
+}
+
+TEST_F(Widgets, BloodStagesCrossFadeWithinTheirRange) {
+    Show(R"(
+  Blood:
+    DayBloodShower: {_canvasGroups: ./*, _fadeDuration: 0.5}
+    children: {Stage: {CanvasGroup: {}, copies: 2}})");
+    const std::pair<int, Vector2> cases[] = {{0, {0, 0}}, {99, {0, 1}}, {-1, {1, 0}}};
+    for (const auto& [day, alphas] : cases) {
+        Get<DayBloodShower>("Blood").Show(day);
+        Run(0.6f);
+        EXPECT_EQ(Vector2(Get<CanvasGroup>("Blood/Stage1").Alpha(), Get<CanvasGroup>("Blood/Stage2").Alpha()), alphas);
+    }
+}
+
+TEST_F(Widgets, PanelsFitANotchAndAnAspectRatio) {
+    Screen::SetUnsafeBands(0, 40);
+    Show(R"(
+  Bar: {Element: {anchor: StretchTop, size: 100}, TopSafeAreaOffset: {}}
+  Page: {Element: {}, TopSafeAreaOffset: {}}
+  Picture: {Element: {}, UIPreserveAspectRatio: {_width: 4, _height: 3}})");
+    EXPECT_EQ(Get<Element>("Bar").ScreenRect(), (Rect{{0, 885}, {540, 50}}));
+    EXPECT_EQ(Get<Element>("Page").ScreenRect(), (Rect{{0, 0}, {540, 935}}));
+    EXPECT_EQ(Get<Element>("Picture").Size(), Vector2(1080, 810));
+}
+
+TEST_F(Widgets, ASwipedModelTurnsAndLaterEasesBack) {
+    const SceneObject& model = Spawn("{rotation: 180, RotateByScreenSwipe: {}}");
+    Drive("drag 100 500 160 500 0.5\nwait 4.5");
+    EXPECT_NEAR(EulerAngles(model.Rotation()).y, 130, 0.1f);
+    Run(6);
+    EXPECT_NEAR(EulerAngles(model.Rotation()).y, 180, 1);
+}
+
+} // namespace
+} // namespace game
