@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 
 #include <map>
+#include <span>
 
 namespace engine {
 namespace {
@@ -32,7 +33,24 @@ const Blueprint& BaseNamedBy(const Node& extends) {
     return Blueprint::Of(extends.Text());
 }
 
+Classes::Factory FactoryOf(const Node& entry) {
+    const Classes::Factory make = Classes::Find(Split(entry.Key(), '#')[0]);
+    if (!make)
+        entry.Fail("unknown class");
+    return make;
+}
+
+/// Changes a component's class, and keeps its fields.
+void ReplaceComponent(Blueprint& object, const Node& entry, const Node& replaced) {
+    const auto part = std::ranges::find(object.Components, replaced.Text(), &Blueprint::Part::Key);
+    if (part == object.Components.end())
+        replaced.Fail("there is no such component to replace");
+    *part = {entry.Key(), FactoryOf(entry), part->IsEnabled, part->Fields};
+}
+
 void ApplyComponent(Blueprint& object, const Node& entry) {
+    if (const Node* replaced = entry.IsMap() ? entry.Find("replaces") : nullptr)
+        ReplaceComponent(object, entry, *replaced);
     auto part = std::ranges::find(object.Components, entry.Key(), &Blueprint::Part::Key);
     const bool isNew = part == object.Components.end();
     if (IsRemoval(entry)) {
@@ -41,17 +59,14 @@ void ApplyComponent(Blueprint& object, const Node& entry) {
         object.Components.erase(part);
         return;
     }
-    if (isNew) {
-        const Classes::Factory make = Classes::Find(Split(entry.Key(), '#')[0]);
-        if (!make)
-            entry.Fail("unknown class");
-        part = object.Components.insert(part, {entry.Key(), make, true, Node(Node::Kind::Map, entry.Where())});
-    }
+    if (isNew)
+        part = object.Components.insert(part, {entry.Key(), FactoryOf(entry), true, Node(Node::Kind::Map, entry.Where())});
     if (const Node* enabled = entry.Find("enabled"))
         part->IsEnabled = enabled->Flag();
     if (entry.IsMap())
         part->Fields.Override(entry);
     part->Fields.Remove("enabled");
+    part->Fields.Remove("replaces");
 }
 
 /// The object, among `object` and all below it, that has a child of this name.
@@ -109,12 +124,31 @@ void ApplyChild(Blueprint& object, const Node& entry) {
         Apply(*child, entry);
 }
 
+void LayOver(Blueprint& object, const Node& path) {
+    if (!ContentFiles::Find(path.Text(), {".yaml"}))
+        path.Fail(fmt::format("there is no '{}'", path.Text()));
+    const Node& overlay = ContentFiles::Yaml(path.Text());
+    if (const Node* extends = overlay.Find("extends"))
+        extends->Fail("an overlay extends nothing");
+    Apply(object, overlay);
+    object.Files.push_back(overlay.Where().File);
+}
+
+/// A base, or a list of a base and its overlays.
+void Extend(Blueprint& object, const Node& extends) {
+    const std::span<const Node> paths = extends.IsList() ? std::span(extends.Items()) : std::span(&extends, 1);
+    if (paths.empty())
+        extends.Fail("expected a path");
+    std::string name = std::move(object.Name);
+    object = BaseNamedBy(paths.front());
+    object.Name = std::move(name);
+    for (const Node& overlay : paths.subspan(1))
+        LayOver(object, overlay);
+}
+
 void Apply(Blueprint& object, const Node& description) {
-    if (const Node* extends = description.Find("extends")) {
-        std::string name = std::move(object.Name);
-        object = BaseNamedBy(*extends);
-        object.Name = std::move(name);
-    }
+    if (const Node* extends = description.Find("extends"))
+        Extend(object, *extends);
     for (const Node& entry : description.Entries()) {
         const std::string& key = entry.Key();
         if (key == "name") {

@@ -4,13 +4,13 @@
 
 namespace game {
 
+class BalanceForLevel;
+class BalanceWave;
 class Enemy;
 class HealthBar;
 class PickUp;
 class PlayerController;
 class VisibilityChecker;
-class BalanceForLevel;
-class BalanceWave;
 
 /// A place where enemies and pick-ups may appear.
 class SpawnPoint final : public Component {
@@ -113,6 +113,8 @@ private:
     Routine SpawnStep();
     Routine CreateNextEnemy();
     Routine CreateOneMoreEnemy();
+    static Ref<Enemy> TakeEnemy(EnemyTypeId kind, Vector3 position);
+    static std::vector<Vector3> NearestFirst(std::vector<Vector3> points, Vector3 target);
     std::vector<Vector3> PointsOffScreen() const;
     void CreateBoss(EnemyTypeId kind);
     void OnBossDamage(int damage);
@@ -130,7 +132,6 @@ private:
     int _enemiesLive = 0;
     float _timeLeft = 0;
     bool _isGenerationStopped = false;
-    bool _isWaveWindowClosed = false;
     Ref<HealthBar> _bossHealth;
 };
 

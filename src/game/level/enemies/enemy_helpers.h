@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace game {
+
+class Enemy;
+
+/// Shoves enemies out of a circle ahead of its object: the deeper one stands in it, the harder.
+class EnemiesPusher final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    void OnFrame() override;
+
+    float _pushDistance = 1.5f; ///< Metres ahead, to the circle's centre.
+    float _pushRange = 2;
+};
+
+/// Keeps an enemy from flinching and from being stunned, in all its lives.
+class ImmunityToHit final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    Ref<Enemy> _enemy;
+};
+
+/// Bare hit points, full again at each activation.
+class EnemyLifeCounter final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void SetDamage(int count);
+
+    BoundEvent<> EventDeath;
+    /// For the killing hit too, before `EventDeath`.
+    BoundEvent<> EventHit;
+
+private:
+    void OnEnable() override;
+
+    int _maxPh = 0;
+    int _hp = 0;
+    bool _isDead = false;
+};
+
+} // namespace game
