@@ -91,7 +91,7 @@ void EnemyGenerator::OnDisable() {
 
 Routine EnemyGenerator::StartLevel() {
     co_await DataReady();
-    Analytics().LogStartGame();
+    Plugins().Analytics().LogStartGame();
     _isGenerationStopped = false;
     ChooseLayout();
     CheckEmptyEnemy();
@@ -102,7 +102,7 @@ Routine EnemyGenerator::StartLevel() {
     co_await NextFrame();
 
     Broadcast(EventStartLevel{.Level = Scenes::ActiveIndex()});
-    Analytics().LogStartLevel();
+    Plugins().Analytics().LogStartLevel();
     if (Data().GunDataManager().IsGunTest())
         StartRoutine(CreateTestEnemies());
     else if (IsAutoStart() && !_generationDisabled)

@@ -41,7 +41,7 @@ Routine EnemyGenerator::PlayWave() {
     AnnounceWave();
     const MapId map = Data().LevelsDataManager().CurrentMap();
     const int day = Data().LevelsDataManager().MapProgress(map).Level;
-    Analytics().LogWaveStarted(_currentWave, day, map);
+    Plugins().Analytics().LogWaveStarted(_currentWave, day, map);
 
     if (Wave().BossId != EnemyTypeId::NotSet) {
         CreateBoss(Wave().BossId);
@@ -58,7 +58,7 @@ Routine EnemyGenerator::PlayWave() {
     Broadcast(EventWaveGenerationEnded{.Wave = _currentWave, .TotalWaves = WavesCount()});
 
     co_await Until([this] { return _enemiesLive == 0; });
-    Analytics().LogWaveEnded(_currentWave, day, map);
+    Plugins().Analytics().LogWaveEnded(_currentWave, day, map);
     Broadcast(EventAllEnemiesDie{});
     co_await WindDownWave();
 
@@ -77,8 +77,8 @@ void EnemyGenerator::AnnounceWave() const {
     Broadcast(EventWaveStarted{.Wave = _currentWave, .WavesCount = WavesCount(), .WaveTypeId = Wave().WaveTypeId});
     if (!levels.IsMapOpened(MapId::Map2)) {
         const MapProgressSave& progress = levels.MapProgress(MapId::Map1);
-        Analytics().LogTutorialStepStatus(fmt::format("day_{0}_wave_{1}", progress.Level, progress.Wave),
-                                          Analytics::TutorialStepStatus::Start);
+        Plugins().Analytics().LogTutorialStepStatus(fmt::format("day_{0}_wave_{1}", progress.Level, progress.Wave),
+                                                    Analytics::TutorialStepStatus::Start);
     }
 }
 
