@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "game/level/enemy_generator.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
 
@@ -27,6 +28,10 @@ Json State() {
     Json state;
     state["scene"] = Scenes::ActiveIndex();
     state["timeScale"] = Time::Scale();
+    if (const auto generator = game::EnemyGenerator::Instance()) {
+        state["wave"] = generator->CurrentWave();
+        state["enemies"] = generator->EnemiesCount();
+    }
     state["record"] = Stored("SaveData");
     state["resume"] = Stored("InLevelProgress");
     return state;
