@@ -1,6 +1,9 @@
 #include "drive/commands.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "game/hero/health/health_bar.h"
+#include "game/hero/health/health_controller.h"
+#include "game/hero/player_controller.h"
 #include "game/level/enemy_generator.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
@@ -31,6 +34,10 @@ Json State() {
     if (const auto generator = game::EnemyGenerator::Instance()) {
         state["wave"] = generator->CurrentWave();
         state["enemies"] = generator->EnemiesCount();
+    }
+    if (const auto hero = game::PlayerController::Instance()) {
+        state["hp"] = hero->HealthController()->HealthBar()->Hp();
+        state["position"] = {hero->Position().x, hero->Position().y, hero->Position().z};
     }
     state["record"] = Stored("SaveData");
     state["resume"] = Stored("InLevelProgress");
