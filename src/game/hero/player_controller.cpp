@@ -97,7 +97,7 @@ void PlayerController::SetRateBonus(float factor) {
     _shooter->SetRateBonus(factor);
 }
 
-void PlayerController::AddCommand(std::shared_ptr<ILineCommand> command, bool isOnlyOne) {
+void PlayerController::AddCommand(LineCommand command, bool isOnlyOne) {
     _executor.AddCommand(std::move(command), isOnlyOne);
 }
 

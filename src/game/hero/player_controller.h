@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "game/behaviour/interfaces.h"
 #include "game/hero/commands_executor.h"
 
 namespace engine {
@@ -57,7 +57,7 @@ public:
     void SetRateBonus(float factor);
 
     /// See `CommandsExecutor`.
-    void AddCommand(std::shared_ptr<ILineCommand> command, bool isOnlyOne = false);
+    void AddCommand(LineCommand command, bool isOnlyOne = false);
     void RemoveCommand(const std::shared_ptr<ILineCommand>& command);
     bool HasCommand(const std::shared_ptr<ILineCommand>& command) const { return _executor.HasCommand(command); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/behaviour/casts/base_cast_command.h"
+#include "game/behaviour/step_sequence.h"
 
 namespace game {
 
@@ -23,25 +24,13 @@ private:
 };
 
 /// Runs its casts one after another, at most one of them in a frame.
-class CastInLine final : public ICopyableCastCommand {
+class CastInLine final : public StepSequence<ICopyableCastCommand> {
 public:
-    explicit CastInLine(std::vector<CopyableCast> commands) : _commands(std::move(commands)) {}
-    template <std::convertible_to<CopyableCast>... Casts>
-    explicit CastInLine(Casts... commands) : _commands{CopyableCast(std::move(commands))...} {}
+    using StepSequence::StepSequence;
 
-    void OnEnter() override;
-    void OnExit() override;
-    bool Execute() override;
     void UpdateCast() override;
     ICastCommand& SetTarget(Ref<IZombie> target) override;
     CopyableCast Copy() const override;
-
-private:
-    bool IsFinished() const { return _currentCommandIndex >= _commands.size(); }
-
-    std::vector<CopyableCast> _commands;
-    size_t _currentCommandIndex = 0;
-    bool _isEntered = false;
 };
 
 /// Releases a cast on its enemy after a delay.

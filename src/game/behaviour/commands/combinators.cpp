@@ -2,31 +2,6 @@
 
 namespace game {
 
-void ExecuteInLine::OnEnter() {
-    _currentCommandIndex = 0;
-    _isEntered = false;
-}
-
-void ExecuteInLine::OnExit() {
-    if (!IsFinished() && _commands[_currentCommandIndex])
-        _commands[_currentCommandIndex]->OnExit();
-}
-
-bool ExecuteInLine::Execute() {
-    if (IsFinished())
-        return true;
-    if (ILineCommand* command = _commands[_currentCommandIndex].get()) {
-        if (!std::exchange(_isEntered, true))
-            command->OnEnter();
-        if (!command->Execute())
-            return false;
-        command->OnExit();
-        _isEntered = false;
-    }
-    ++_currentCommandIndex;
-    return IsFinished();
-}
-
 void ExecuteAll::OnEnter() {
     std::ranges::for_each(_commands, &ILineCommand::OnEnter);
 }

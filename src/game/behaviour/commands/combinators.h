@@ -1,28 +1,13 @@
 #pragma once
 
-#include "game/behaviour/interfaces.h"
+#include "game/behaviour/step_sequence.h"
 
 namespace game {
 
-/// Runs its commands one after another, at most one of them in a frame. Each is entered just before its first turn.
-/// Left early, it exits the pending one, even if that was never entered, and starts from the first at its next entry.
-class ExecuteInLine final : public ILineCommand {
+/// Runs its commands one after another, at most one of them in a frame.
+class ExecuteInLine final : public StepSequence<ILineCommand> {
 public:
-    /// An empty command takes its frame and does nothing.
-    explicit ExecuteInLine(std::vector<LineCommand> commands) : _commands(std::move(commands)) {}
-    template <std::convertible_to<LineCommand>... Commands>
-    explicit ExecuteInLine(Commands... commands) : _commands{LineCommand(std::move(commands))...} {}
-
-    void OnEnter() override;
-    void OnExit() override;
-    bool Execute() override;
-
-private:
-    bool IsFinished() const { return _currentCommandIndex >= _commands.size(); }
-
-    std::vector<LineCommand> _commands;
-    size_t _currentCommandIndex = 0;
-    bool _isEntered = false;
+    using StepSequence::StepSequence;
 };
 
 /// Runs its commands in order within one frame, up to the first that is unfinished. It remembers nothing, so those

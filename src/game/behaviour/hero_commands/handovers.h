@@ -5,8 +5,6 @@
 // Commands that give other commands to the leading hero's runner, where those go on by themselves.
 namespace game {
 
-class PlayerController;
-
 class AddCommandToPlayer final : public BaseLineCommand {
 public:
     explicit AddCommandToPlayer(LineCommand command) : _command(std::move(command)) {}
@@ -53,7 +51,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
-    bool Execute() override { return !_sequence || _sequence->Execute(); }
+    bool Execute() override;
 
 private:
     LineCommand _command;

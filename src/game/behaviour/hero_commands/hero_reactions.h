@@ -15,7 +15,7 @@ public:
 protected:
     template <class... Args, class T, class M>
     void Listen(Event<Args...>& event, M T::* method) {
-        _subscriptions->Add(event, {static_cast<T*>(this), method});
+        _subscriptions->Add(event, Action<Args...>(static_cast<T*>(this), method));
     }
     /// Hears the amount of every hit on the hero, and of every heal as a negative one.
     template <class T>

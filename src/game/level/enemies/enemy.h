@@ -24,8 +24,9 @@ public:
 
     /// The enabled enemies, oldest first. The dead stay until they go back to the pool, so walk a copy where one may.
     static std::vector<Ref<Enemy>>& Enemys();
-    /// The living ones within `range` of the point, oldest first.
-    static std::vector<Ref<Enemy>> LivingWithin(Vector3 point, float range);
+    /// The oldest `maxCount` living ones within `range` of the point.
+    static std::vector<Ref<Enemy>> LivingWithin(Vector3 point, float range,
+                                                int maxCount = std::numeric_limits<int>::max());
     /// Of two that are as near, the older. Empty if none lives within `range`.
     static Ref<Enemy> NearestLiving(Vector3 point, float range = std::numeric_limits<float>::max());
     /// The enemy whose hit box that is, if any.
@@ -34,6 +35,8 @@ public:
     void Bind(Fields& fields) override;
 
     bool IsDead() const;
+    /// How often this pooled copy has been handed out.
+    int SpawnIndex() const { return _spawnIndex; }
 
     bool IsVisible() const final;
     game::EnemyTypeId EnemyTypeId() const final { return _enemyTypeId; }
@@ -107,6 +110,7 @@ private:
     game::Caster _caster{this};
     bool _isVictim = false;
     int _deathIndex = 0;
+    int _spawnIndex = 0;
 };
 
 } // namespace game
