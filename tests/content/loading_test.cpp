@@ -16,7 +16,7 @@ protected:
         std::vector<std::pair<std::string, const SceneObject*>> built;
         for (const char* folder : {"scenes", "templates", "ui"})
             for (const std::string& path : ContentFiles::List(folder, ".yaml"))
-                if (const Prototype* prototype = Asset<Prototype>(path).Get())
+                if (const Prototype* prototype = path.ends_with(".overlay") ? nullptr : Asset<Prototype>(path).Get())
                     built.emplace_back(path, &prototype->Root());
         return built;
     }

@@ -73,6 +73,16 @@ children:
     EXPECT_FALSE(wired->Lamp->IsActive());
 }
 
+TEST_F(Templates, AnOverlayChangesItsBaseAndAReplacedComponentKeepsItsFields) {
+    WriteContent("slow.overlay.yaml", "TestFuse#slow: {replaces: TestFuse, Lamp: Lid}");
+    const SceneObject& yard = Spawn("children: {Barrel: {extends: [barrel, slow.overlay], TestFuse#slow: {Lit: Big}}}");
+    const auto fuses = yard.GetComponentsInChildren<TestFuse>();
+    ASSERT_EQ(fuses.size(), 1u);
+    EXPECT_EQ(fuses[0]->Lamp, yard.Find("Barrel/Lid"));
+    EXPECT_EQ(fuses[0]->Length, 2);
+    EXPECT_EQ(fuses[0]->Lit, Spark::Big);
+}
+
 TEST_F(Templates, SettingsExtendEachOtherAndAreLoadedOnce) {
     WriteContent("black.yaml", "Power: 2\nSparks: {Big: 1, Small: 2}");
     WriteContent("fuse.yaml", "components: {TestFuse: {Spare: fuse, Filling: {extends: black, Sparks: {Small: 9}}}}");

@@ -36,6 +36,9 @@ protected:
 
     /// From the pool, facing the origin. `GunTestSmall` and `GunTestBig` stand still.
     Ref<Enemy> SpawnEnemy(EnemyTypeId kind, Vector3 position);
+    static void Kill(Ref<Enemy> enemy, DamageType blow = DamageType::Default) {
+        enemy->HealthBar()->MakeDamage(enemy->HealthBar()->Hp(), blow);
+    }
 
     /// The records of that type which are broadcast from now on.
     template <class T>

@@ -23,7 +23,8 @@ bool WaitCounter::Execute() {
 
 bool WaitEndCurrentAnimation::Execute() {
     constexpr float NearlyThrough = 0.95f;
-    return _animator->CurrentState().NormalizedTime >= NearlyThrough;
+    // The animator of a ragdoll is off, and would never get there.
+    return !_animator->IsEnabled() || _animator->CurrentState().NormalizedTime >= NearlyThrough;
 }
 
 void WaitForEvent::OnEnter() {
