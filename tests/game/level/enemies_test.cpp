@@ -62,6 +62,7 @@ TEST_P(EveryEnemy, HurtsDiesDropsAndComesBackSound) {
         first = first ? first : enemy;
         ASSERT_EQ(enemy, first);
         EXPECT_EQ(enemy->EnemyTypeId(), kind);
+        EXPECT_GT(enemy->Speed(), 0);
         ExpectSound(enemy);
 
         EXPECT_EQ(IsHeroHurtWithin(isHarmless ? 3 : 20), !isHarmless);
