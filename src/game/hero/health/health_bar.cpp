@@ -29,6 +29,11 @@ void HealthBar::SetMaxHealth(int maxHealth) {
     AddHealth(rise, true);
 }
 
+void HealthBar::RestoreHealth(int health) {
+    _health = _prevHealth = Clamp(health, 1, _maxHelth);
+    ShowHealth();
+}
+
 void HealthBar::MakeDamage(int damageCount, DamageType damageType) {
     if (_isDead)
         return;

@@ -32,6 +32,8 @@ public:
     void SetHealth(int health);
     /// A rise heals by as much, silently. A fall leaves the health as it is.
     void SetMaxHealth(int maxHealth);
+    /// Sets the health within 1 and the maximum. It is neither a hit nor a heal, so no shield or armour hears of it.
+    void RestoreHealth(int health);
     void MakeDamage(int damageCount, DamageType damageType = DamageType::Default);
     /// A silent heal has no effect, text, sound or bar, but still raises `EventDamage`.
     void AddHealth(int count, bool silent = false);

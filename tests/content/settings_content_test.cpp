@@ -1,0 +1,135 @@
+#include "game/data/data_manager.h"
+#include "game/data/settings/shop_content.h"
+#include "game/data/visual_data_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "support/game_test.h"
+
+// Rules that the settings must keep, because the code relies on them without asking.
+namespace game {
+namespace {
+
+/// Every member but the one that stands for nothing.
+template <class Id>
+std::vector<Id> All() {
+    std::vector<Id> ids = EnumValues<Id>();
+    if constexpr (requires { Id::None; })
+        std::erase(ids, Id::None);
+    return ids;
+}
+
+class SettingsContent : public GameTest {
+protected:
+    SettingsContent() { StartData(); }
+
+    static const StaticData& Root() { return Data().StaticData(); }
+
+    template <class... Id>
+    static void ExpectNamesAndIcons() {
+        const auto expect = [](auto ids) {
+            for (const auto id : ids) {
+                EXPECT_NE(LocalizedName(id), "");
+                EXPECT_TRUE(Visuals().Icon(id)) << EnumName(id);
+            }
+        };
+        (expect(All<Id>()), ...);
+    }
+
+    static void ExpectGrantable(const PrizeList& prizes) {
+        for (const std::shared_ptr<CountAble>& prize : Data().PrizeManager().CheckRandomPrizes(prizes)) {
+            ASSERT_TRUE(prize);
+            EXPECT_GT(prize->Count, 0);
+            const auto* money = dynamic_cast<const GoldAble*>(prize.get());
+            EXPECT_FALSE(money && money->Id == CurrencyId::Tickets);
+        }
+    }
+};
+
+TEST_F(SettingsContent, WhatThePlayerCanOwnHasANameAndAnIcon) {
+    ExpectNamesAndIcons<GunId, GunGradeId, HeroItemId, CurrencyId, GunParameterId, PlayerParameterId>();
+}
+
+TEST_F(SettingsContent, NoAttachmentsMakeAGunUnableToFire) {
+    using enum GunParameterId;
+    for (const GunId id : All<GunId>())
+        for (const GunParameterId parameter : {Damage, Ammo, Reloading, Rate, Range, Miss}) {
+            const GunSettings& gun = *Root().GunSettings(id);
+            OrderedMap<GunGradeSlotId, int> worst;
+            for (const GunGradeId gradeId : All<GunGradeId>())
+                if (const GunGradeSettings& grade = *Root().GradeSettings(gradeId);
+                    Contains(gun.GunSlots, grade.SlotId))
+                    for (const Level level : All<Level>())
+                        worst[grade.SlotId] = std::min(worst[grade.SlotId], grade.GetValue(parameter, level));
+
+            int lowest = std::ranges::min(gun.Parameters.At(parameter));
+            for (const auto& [slot, value] : worst)
+                lowest += value;
+            EXPECT_GE(lowest, parameter == Miss ? 0 : 1) << EnumName(id) << " " << EnumName(parameter);
+        }
+}
+
+TEST_F(SettingsContent, NoStartKitHealsOrTakesASkillPastItsTop) {
+    // The most grades of each skill that one place of the kit can bring.
+    std::map<SkillId, std::map<std::string, int>> most;
+    const auto count = [&](const std::string& place, const auto& settings) {
+        for (const auto& [level, skills] : settings.StartSkills)
+            for (const SkillLevel& skill : skills)
+                most[skill.SkillId][place] = std::max(most[skill.SkillId][place], skill.Grades());
+    };
+    for (const HeroId id : All<HeroId>())
+        count("hero", *Root().HeroSettings(id));
+    for (const GunId id : All<GunId>())
+        count("gun", *Root().GunSettings(id));
+    for (const GunGradeId id : All<GunGradeId>())
+        count(EnumName(Root().GradeSettings(id)->SlotId), *Root().GradeSettings(id));
+    for (const HeroItemId id : All<HeroItemId>())
+        count(EnumName(Root().HeroItem(id)->SlotId), *Root().HeroItem(id));
+
+    EXPECT_FALSE(most.contains(SkillId::Heal));
+    for (const auto& [skill, places] : most) {
+        int total = 0;
+        for (const auto& [place, grades] : places)
+            total += grades;
+        EXPECT_LE(total, Root().GradeMaxCount()) << EnumName(skill);
+    }
+}
+
+TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWave) {
+    EXPECT_THAT(Root().MapsIds(), testing::UnorderedElementsAreArray(All<MapId>()));
+    EXPECT_EQ(Root().MapsIds().back(), MapId::Survival);
+    constexpr int GeneratedDays = 10;
+    for (const MapId id : Root().MapsIds()) {
+        const Map& map = *Root().Map(id);
+        EXPECT_NE(LocalizedName(id), "");
+        for (int day = 0; day < map.AuthoredDays() + GeneratedDays; ++day) {
+            SCOPED_TRACE(fmt::format("{} day {}", id, day));
+            const std::vector<BalanceWave>& waves = map.BalanceForLevel(day).Waves;
+            ASSERT_FALSE(waves.empty());
+            EXPECT_TRUE(id == MapId::Survival || waves.back().WaveTypeId == WaveTypeId::Bonus);
+            for (const BalanceWave& wave : waves)
+                EXPECT_THAT(wave.Enemys, testing::Each(testing::Field(&BalancePack::Count, testing::Gt(0))));
+            ExpectGrantable(Data().PrizeManager().Prizes(id, day, false));
+        }
+    }
+}
+
+TEST_F(SettingsContent, EveryChestGivesSomethingEvenToANewPlayer) {
+    for (const RewardChestTypeId chest : All<RewardChestTypeId>())
+        for (int opening = 0; opening < 20; ++opening) {
+            const PrizeList prizes = Root().ChestReward(chest, opening);
+            EXPECT_FALSE(prizes.empty()) << EnumName(chest);
+            ExpectGrantable(prizes);
+        }
+    EXPECT_THAT(Logged(), testing::Not(testing::HasSubstr("SomeThing wrong here")));
+    for (const ShopChestItem& sold : Asset<ShopContent>("settings/shop")->ChestPackItems())
+        EXPECT_NE(sold.Id, RewardChestTypeId::None);
+}
+
+TEST_F(SettingsContent, TheGamesServiceKnowsEveryAchievementAndLeaderboard) {
+    for (const AchievementId id : All<AchievementId>())
+        EXPECT_TRUE(id == AchievementId::Default || !Root().GameSocialData().GetAchievementId(id).empty());
+    for (const LeaderboardId id : All<LeaderboardId>())
+        EXPECT_EQ(Root().GameSocialData().GetLeaderboardId(id).empty(), id == LeaderboardId::NotSet) << EnumName(id);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,104 @@
+#include "game/data/data_manager.h"
+#include "platform/preference_store.h"
+#include "platform/services.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class Record : public GameTest {
+protected:
+    static platform::PreferenceStore& Store() { return *platform::Current().Preferences; }
+};
+
+TEST_F(Record, EveryFieldSurvivesARestartWithItsMapsInOrder) {
+    const std::string text =
+        R"({"Heroes":{"2":{"Id":2,"Level":3,"HeroItemIds":[30,1],"GunId":121,"GunIds":[121]}},)"
+        R"("GunGrades":{"33":{"Level":1,"Parts":2,"Id":33}},"HeroItems":{"30":{"Level":3,"Parts":4,"Id":30}},)"
+        R"("Guns":{"121":{"Level":5,"Parts":6,"Id":121,"GradeIds":[33]},"13":{"Level":0,"Parts":0,"Id":13,"GradeIds":[]}},)"
+        R"("Levels":{"7":{"Progress":8}},)"
+        R"("Maps":{"1":{"Level":9,"Progress":10,"Wave":11},"-1":{"Level":1,"Progress":2,"Wave":3}},)"
+        R"("Timers":{"6":"20270101000000"},"LastPlayedMapProgress":{"Level":12,"Progress":13,"Wave":14},)"
+        R"("ChestIndex":{"7":15},"AchievementsProgress":{"41":16},"LeaderboardsScore":{"101":9007199254740993},)"
+        R"("ActiveHero":2,"ActiveHeros":[2,0],"CurrentMap":-1,"AdsCoins":17,"KillCoins":18,"Progress":19,)"
+        R"("MainProgress":20,"Gold":21,"HC":22,"Keys":23,"Energy":24,"LastUpdateEnergyTime":"20270102000000",)"
+        R"("IsReviewDone":true,"Vibration":false,"MusicVolume":0.3,"SoundVolume":0.7,"Language":30,"QualityId":2,)"
+        R"("DailyChestSave":{"LastChestTime":"a","ChestIndex":25,"GradeIndex":26},)"
+        R"("DailyRewardSave":{"LastChestTime":"b","ChestIndex":27,"GradeIndex":28},"Checks":[15,1,99],)"
+        R"("BeforeTestGunId":10,"DailyAchievementsChestSave":)"
+        R"({"ChestIndex":29,"KeysCount":30,"LastDayCheckTime":"c","LastWeekCheckTime":"d"},)"
+        R"("DailyAchievementsProgress":{"751":{"Count":31,"IsPrizeTaken":true},"1":{"Count":0,"IsPrizeTaken":false}}})";
+    ASSERT_TRUE(SaveData::Current().Load(text));
+    SaveData::Current().Save();
+    Restart();
+    EXPECT_EQ(SaveData::Current().SaveString(), text);
+}
+
+TEST_F(Record, UnreadableTextIsPutAsideAndThePreviousRecordTakesItsPlace) {
+    const std::string broken[] = {"",
+                                  R"({"Gold":5,)",
+                                  R"({"Gold":5,"HC":"many"})",
+                                  R"({"Gold":5,"Guns":{"10":null}})",
+                                  R"({"Gold":99999999999})",
+                                  "[]",
+                                  std::string(100000, '[')};
+    for (const std::string& text : broken) {
+        SaveData::Current().Gold = 77;
+        SaveData::Current().Save();
+        SaveData::Current().Save();
+        Store().SetString("SaveData", text);
+        Restart();
+
+        EXPECT_EQ(SaveData::Current().Gold, 77) << text.substr(0, 40);
+        EXPECT_EQ(Store().GetString("SaveData.Unreadable", "absent"), text);
+    }
+}
+
+TEST_F(Record, WithoutAGoodCopyTheFirstRunValuesStay) {
+    Store().SetString("SaveData", R"({"Gold":5,"HC":[]})");
+    Store().SetString("InLevelProgress", R"({"InProgress":true,"Wave":"x"})");
+    StartData();
+    EXPECT_EQ(Data().ResourceDataManager().SC(), 4000);
+    EXPECT_FALSE(Data().InLevelProgress().InProgress);
+}
+
+TEST_F(Record, ASecondLoadKeepsChangesAndAClearedRecordIsGone) {
+    SaveData::Current().Save();
+    SaveData::Current().Gold = 1;
+    SaveData::Current().Load();
+    EXPECT_EQ(SaveData::Current().Gold, 1);
+    SaveData::Current().SetToDefault();
+    EXPECT_EQ(SaveData::Current().Gold, 4000);
+
+    InLevelProgress run;
+    run.SkillsToChoose = 5;
+    run.Save();
+    run.Clear();
+    InLevelProgress next;
+    next.Load();
+    EXPECT_EQ(next.SkillsToChoose, 3);
+}
+
+TEST_F(Record, WakingRepairsLevelsAndSlotsAndBearsIdsWithoutSettings) {
+    // The pistol has no slot for the butt, 20; 13, 99 and 98 are no members.
+    StartData(
+        R"({"Guns":{"10":{"Level":25,"GradeIds":[20,99,10]},"13":{"GradeIds":[10]}},"GunGrades":{"20":{},"99":{},"10":{}},
+                  "HeroItems":{"98":{}},"Heroes":{"0":{"GunId":10,"GunIds":[10],"HeroItemIds":[98]}},"ActiveHeros":[0,0]})");
+    const GunSave& pistol = *Data().GunDataManager().Gun();
+    EXPECT_EQ(pistol.Level, Level::Level20);
+    EXPECT_THAT(pistol.GradeIds, ElementsAre(static_cast<GunGradeId>(99), GunGradeId::Aim));
+
+    Data().InitInLevelManagers();
+    EXPECT_THAT(Data().HeroDataManager().ActiveHeroes(), ElementsAre(HeroId::Hero1));
+    EXPECT_EQ(Data().GetHeroValue(PlayerParameterId::Hp),
+              Data().HeroDataManager().HeroSettings()->GetValue(PlayerParameterId::Hp, Level::Level1));
+    EXPECT_FALSE(Data().ItemsDataManager().IsCanEquipHeroItem());
+    EXPECT_FALSE(Data().GunDataManager().IsCanEquipGunGrade());
+    Data().PlayerDataManager().Save();
+    Drive("expect /record/Guns/13/GradeIds == [10]\nexpect /record/Heroes/0/HeroItemIds == [98]");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,70 @@
+#include "drive/driver.h"
+#include "engine/core/application.h"
+#include "engine/scene/world.h"
+#include "game/foundation/cheats/cheat_system.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+class Cheats : public GameTest {
+protected:
+    void Tap(int times) {
+        for (int i = 0; i < times; ++i)
+            Drive("tap ShowOnManyTaps");
+    }
+    static size_t Buttons() { return World::FindAll<CheatsTool::CheatElementBehaviour>().size(); }
+};
+
+TEST_F(Cheats, FiveQuickTapsOpenThePanelWhichFollowsItsProviders) {
+    const SceneObject& panel = *Template<>("ui/services/cheat_panel").Instantiate();
+    ASSERT_EQ(panel.IsActive(), Application::IsDebugBuild);
+    if (!Application::IsDebugBuild)
+        return;
+    SceneObject& provider = Spawn("TestCheatExample: {}");
+
+    Tap(4);
+    Run(1.1f);
+    Tap(4);
+    EXPECT_EQ(Buttons(), 0u);
+    Tap(1);
+    EXPECT_EQ(Buttons(), 2u);
+    CheatsTool::CheatManager::Instance().ShowCheatPanel();
+    EXPECT_EQ(Buttons(), 2u);
+    Drive("wait 0.1\ntap CheatElementBehaviour");
+    EXPECT_THAT(Logged(), HasSubstr("Cheat health"));
+
+    provider.SetActive(false);
+    EXPECT_EQ(Buttons(), 0u);
+    provider.SetActive(true);
+    EXPECT_EQ(Buttons(), 2u);
+    Tap(1);
+    EXPECT_FALSE(panel.Find("Panel")->IsActive());
+}
+
+TEST_F(Cheats, TheDriverRunsOneByNameAndAProviderRegistersOnce) {
+    const SceneObject& provider = Spawn("TestCheatExample: {}");
+    CheatsTool::CheatManager::Instance().Register(provider.GetComponent<Component>(), {{"Other"}});
+    EXPECT_THAT(TakeErrors(), HasSubstr("twice"));
+
+    Drive("cheat Reset health");
+    EXPECT_THAT(Logged(), HasSubstr("Reset health"));
+    EXPECT_THROW(Drive("cheat Other"), drive::Failure);
+}
+
+TEST_F(Cheats, TheOlderRegistryMakesOnePanelAtATime) {
+    CheatSystem::CheatManager& cheats = CheatSystem::CheatManager::Instance();
+    cheats.Setup(Template<>("ui/kit/panel"), Template<CheatSystem::CheatElementBehaviour>("ui/services/cheat_button"));
+    Spawn("SomeManagerWithCheats: {}");
+    cheats.ShowCheatPanel();
+    cheats.ShowCheatPanel();
+    EXPECT_EQ(Buttons(), 2u);
+    cheats.HideCheatPanel();
+    Step();
+    EXPECT_EQ(Buttons(), 0u);
+}
+
+} // namespace
+} // namespace game
