@@ -3,6 +3,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/render/mesh.h"
 #include "game/foundation/pool.h"
+#include "game/hero/guns/shootable.h"
 #include "game/hero/looks/gun_point.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void VisualItemSettings::Bind(Fields& fields) {
 }
 
 void VisualGunSettings::Bind(Fields& fields) {
-    FIELDS(fields, IsMelee, Id, Gun, FireHash, Bullet, Shell, GunFire, FireSound, HitSound, ReloadingStart,
+    FIELDS(fields, IsMelee, Id, Gun, FireScript, FireHash, Bullet, Shell, GunFire, FireSound, HitSound, ReloadingStart,
            ReloadingEnd, AnimatorOverrideController, DefaultMeshParts, IsUseRightHandAim);
 }
 

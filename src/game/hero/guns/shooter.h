@@ -74,6 +74,8 @@ public:
     game::GunId NextGun() const;
     void SwitchNextGun() { ChangeGun(NextGun()); }
     void StartReloading() { SwitchNextGun(); }
+    /// Ends the reloading clip, but not the reload.
+    void StopReloading();
 
     /// The handlers of the clip events.
     void FireBullet();
@@ -87,6 +89,7 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
+    const std::vector<game::GunId>& Guns() const;
     int Param(GunParameterId param, game::GunId gunId) const;
     Ref<Enemy> ChooseTarget() const;
     bool IsWall(Vector3 point) const;
@@ -98,6 +101,7 @@ private:
     void DoShoot();
     Routine ShootAgain();
     void InitGun(game::GunId gunId);
+    void FillAllGuns();
     Routine ReloadAllGuns();
     void ShowProgress(game::GunId gunId);
     void HideProgress(game::GunId gunId);

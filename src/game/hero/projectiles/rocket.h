@@ -13,6 +13,9 @@ namespace game {
 /// damage. Times are seconds.
 class Rocket final : public Pooled {
 public:
+    /// The live ones.
+    static std::vector<Ref<Rocket>>& Instances();
+
     void Bind(Fields& fields) override;
 
     Rocket& SetDamageCommand(LineCommand command);
@@ -26,7 +29,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { Tweens::Kill(Object()); }
+    void OnDisable() override;
 
     void Launch(const Tween& flight);
     void Arrive();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/behaviour/interfaces.h"
+#include "game/hero/guns/shootable.h"
+
+namespace game {
+
+class Rocket;
+
+/// Lobbed to where the target is heading. Its blast knocks down everything near. The gun's `GunFire` and `HitSound` are
+/// those of the landing.
+class Grenade : public Shootable {
+public:
+    static constexpr float FlyTime = 0.7f;
+    static constexpr float Splash = 3; ///< The radius of the blast.
+
+    void Bind(Fields& fields) override;
+
+private:
+    void Shoot(const Shot& shot) const final;
+    virtual LineCommand DamageCommand(Vector3 position, const Shot& shot) const;
+
+    // For a gun that fires its charge. Without them, a hand grenade is thrown in silence.
+    Template<Rocket> _projectile;
+    std::optional<EffectTypeId> _muzzleEffect;
+};
+
+/// Knocks nobody down, but carries the hero's on-hit skills to everything near.
+class FlashBang final : public Grenade {
+    LineCommand DamageCommand(Vector3 position, const Shot& shot) const override;
+};
+
+} // namespace game
