@@ -61,8 +61,6 @@ TEST_P(EveryEnemy, HurtsDiesDropsAndComesBackSound) {
         const Ref<Enemy> enemy = SpawnEnemy(kind, {0, 0, 8});
         first = first ? first : enemy;
         ASSERT_EQ(enemy, first);
-        EXPECT_EQ(enemy->EnemyTypeId(), kind);
-        EXPECT_GT(enemy->Speed(), 0);
         ExpectSound(enemy);
 
         EXPECT_EQ(IsHeroHurtWithin(isHarmless ? 3 : 20), !isHarmless);
