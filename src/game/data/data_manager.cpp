@@ -1,6 +1,7 @@
 #include "game/data/data_manager.h"
 
 #include "game/hero/effects/effects_manager.h"
+#include "game/skills/skill_manager.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,7 @@ void DataManager::OnAwake() {
     build(_chestsDataManager);
     build(_dailyChestDataManager);
     build(_timersDataManager);
+    _skillManager = std::make_shared<game::SkillManager>();
 
     RepairRecord();
 }
@@ -119,6 +121,7 @@ void DataManager::InitInLevelManagers() {
         effects->Clear();
     HeroDataManager().RemoveRepeatedHeroes();
     _inLevelManager.Init(*this);
+    _skillManager->Init(*this);
     _prizeManager.ClearCashedWavePrizes();
 }
 

@@ -10,6 +10,7 @@
 #include "game/hero/pickups/pick_up.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/projectiles/rocket.h"
+#include "game/level/drones/drone.h"
 #include "game/level/enemies/enemy.h"
 
 namespace game {
@@ -34,7 +35,7 @@ REGISTER_CLASS(VisualStaticData);
 
 void VisualStaticData::Bind(Fields& fields) {
     FIELDS(fields, EnemyLayerMask, WallsLayerMask, RicochetLayerMask, PLayerLayerMask, DeathWaitTime);
-    FIELDS(fields, GroundProgressTemplate, _heroModels, _enemies, _pickUps, _traps, _rockets);
+    FIELDS(fields, GroundProgressTemplate, _heroModels, _enemies, _pickUps, _traps, _drones, _rockets);
     FIELDS(fields, _guns, _heros, _items, _gunGradeMeshes, _gunMeshes, _enemyMeshes);
     FIELDS(fields, _gunsByRarityIcons, _itemsByRarityIcons, _questIcons, _waveStateIcons, _goldPackIcons, _energyIcons,
            _chestIcons, _enemiesIcons, _prizeIcons, _gunIcons, _heroItemIcons, _currencyIcons, _heroItemSlotIcons,
