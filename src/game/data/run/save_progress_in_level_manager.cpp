@@ -7,12 +7,20 @@
 #include "game/hero/health/health_controller.h"
 #include "game/hero/player_controller.h"
 #include "game/level/enemy_generator.h"
+#include "game/skills/skill_manager.h"
 
 namespace game {
 namespace {
 
 HealthBar& LeaderHealth() {
     return *PlayerController::Instance()->HealthController()->HealthBar();
+}
+
+std::vector<SkillId> SkillIds() {
+    std::vector<SkillId> ids;
+    for (const auto& [id, skill] : Data().SkillManager().Skills())
+        ids.insert(ids.end(), std::max(0, skill->Level), id);
+    return ids;
 }
 
 } // namespace
@@ -28,6 +36,7 @@ void SaveProgressInLevelManager::OnSaveEvent() {
     InLevelProgress& saved = Data().InLevelProgress();
     saved.InProgress = true;
     saved.MapId = Data().LevelsDataManager().CurrentMap();
+    saved.SkillIds = SkillIds();
     saved.Gold = run.Gold();
     saved.HC = run.HC();
     saved.Xp = run.Xp();
@@ -53,6 +62,7 @@ Routine SaveProgressInLevelManager::RestoreWhenSetUp() {
 void SaveProgressInLevelManager::Init(InLevelProgress& saved) {
     EnemyGenerator::Instance()->SetCurrentEnemy(saved.Kills);
     EnemyGenerator::Instance()->SetCurrentWave(saved.Wave);
+    Data().SkillManager().SetSkills(saved.SkillIds, Data().HeroDataManager().ActiveHero());
     RunData().SetStartSettings(saved.Wave, saved.Level, saved.Xp, saved.Kills, saved.TotalKills, saved.Gold,
                                saved.SkillsToChoose, saved.Time, saved.HC);
     Log::Warning("Load {0}", Bound(saved).ToJson());
