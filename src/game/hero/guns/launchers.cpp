@@ -5,6 +5,7 @@
 #include "game/hero/player_controller.h"
 #include "game/hero/projectiles/bullet.h"
 #include "game/level/enemies/enemy.h"
+#include "game/skills/counter_skills.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,8 @@ void Arbalest::Send(Ref<Bullet> projectile, Ref<Enemy> enemy, const CastHit& hit
 }
 
 DamageType DrawBladeDamage() {
-    return DamageType::Default;
+    const float chance = SawHeadOffChanceSkill::HeadOffChance(RunData().SkillGradeCount(SkillId::SawHeadOffChance));
+    return Random::Value() < chance ? DamageType::Saw : DamageType::Default;
 }
 
 } // namespace game

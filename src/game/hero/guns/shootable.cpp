@@ -1,6 +1,5 @@
 #include "game/hero/guns/shootable.h"
 
-#include "engine/physics/rigid_body.h"
 #include "game/behaviour/casts/cast_combinators.h"
 #include "game/behaviour/casts/damage_casts.h"
 #include "game/behaviour/casts/status_casts.h"
@@ -12,6 +11,7 @@
 #include "game/hero/looks/gun_point.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/projectiles/bullet.h"
+#include "game/hero/projectiles/shell.h"
 #include "game/level/enemies/enemy.h"
 
 namespace game {
@@ -147,11 +147,7 @@ void Shootable::CreateGunFire(const SceneObject& firePoint) const {
 void Shootable::CreateShell(game::GunPoint& gunPoint) const {
     if (!_visual->Shell)
         return;
-    const SceneObject& port = *gunPoint.ShellPoint();
-    const Ref<RigidBody> shell = Pool::Get<RigidBody>(_visual->Shell, port.Position(), gunPoint.FirePoint()->Forward());
-    shell->Halt();
-    shell->AddImpulse(port.Forward() * Random::Cosmetic().Range(0.1f, 0.14f));
-    shell->AddTorqueImpulse(Random::Cosmetic().InsideUnitSphere() * 0.01f);
+    EjectShell(_visual->Shell, *gunPoint.ShellPoint(), gunPoint.FirePoint()->Forward());
     PlayVaried(SoundType::ShellFallDown, ShellFallTime);
 }
 

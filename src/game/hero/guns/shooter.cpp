@@ -13,6 +13,8 @@
 #include "game/hero/looks/rig_controller.h"
 #include "game/hero/player_controller.h"
 #include "game/level/enemies/enemy.h"
+#include "game/skills/counter_skills.h"
+#include "game/skills/skill_manager.h"
 
 namespace game {
 namespace {
@@ -112,13 +114,18 @@ void Shooter::FireBullet() {
         return;
     _animator->SetBool(_fireHash, false);
     DoShoot();
+    const int chance = DoubleShotSkill::Chance(RunData().SkillGradeCount(SkillId::DoubleShotChance));
+    if (AmmoLeft() > 0 && Random::Range(0, 100) < chance)
+        StartRoutine(ShootAgain());
 }
 
 void Shooter::GunChanged() {
+    const game::GunId oldGun = _gunId;
     InitGun(_nextGunId);
     if (!IsReloading())
         HideProgress(_gunId);
     Broadcast(EventGunChanged{.GunId = _gunId, .HeroId = _heroId});
+    Data().SkillManager().OnGunChange(oldGun, _gunId, _heroId);
 }
 
 void Shooter::OnWake() {
