@@ -25,7 +25,7 @@ constexpr Command Commands[] = {
     {"state", 0, &StateCommand},   {"expect", Any, &ExpectCommand}, {"kill", 0, &KillCommand},
     {"tap", 2, &TapCommand},       {"drag", 5, &DragCommand},       {"stick", 3, &StickCommand},
     {"monkey", 1, &MonkeyCommand}, {"ui", 0, &UiCommand},           {"shot", 1, &ShotCommand},
-    {"show", 1, &ShowCommand},     {"cheat", Any, &CheatCommand},
+    {"show", 1, &ShowCommand},     {"cheat", Any, &CheatCommand},   {"autoplay", 2, &AutoplayCommand},
 };
 
 int FramesIn(float seconds) {

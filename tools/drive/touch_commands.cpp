@@ -10,8 +10,6 @@ namespace drive {
 
 using namespace engine;
 
-namespace {
-
 Ref<SceneObject> ObjectInField(Component& component, std::string_view name) {
     const std::optional<Field> field = Bound(component).FindField(name);
     if (!field)
@@ -20,6 +18,8 @@ Ref<SceneObject> ObjectInField(Component& component, std::string_view name) {
     const auto* part = dynamic_cast<Component*>(target);
     return part ? &part->Object() : dynamic_cast<SceneObject*>(target);
 }
+
+namespace {
 
 /// The objects that "Class", "Class._field" or the end of a path names.
 std::vector<Ref<SceneObject>> Named(std::string_view target) {
