@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include "engine/scene/scenes.h"
+#include "game/services/loomkit/vx_manager.h"
 
 namespace app {
 namespace {
@@ -10,6 +11,7 @@ constexpr int LoaderScene = 0;
 } // namespace
 
 void LaunchGame() {
+    game::Loomkit::VxBootstrapper::ExecuteVxManager();
     engine::Scenes::Load(LoaderScene);
 }
 

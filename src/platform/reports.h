@@ -34,6 +34,8 @@ public:
     virtual void CheckDependencies(engine::Action<DependencyStatus> answer) = 0;
     virtual void SetCollectionEnabled(bool isEnabled) = 0;
     virtual void ReportUncaughtExceptionsAsFatal() = 0;
+    /// Push notices come only after this.
+    virtual void StartMessaging() = 0;
 
     virtual void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) = 0;
 };

@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "engine/core/calendar.h"
 #include "game/data/record/save_data.h"
+#include "game/services/loomkit/vx_manager.h"
 #include "platform/desktop/desktop.h"
 
 #include <sstream>
@@ -25,6 +26,8 @@ void GameTest::Launch() {
 
 void GameTest::StartData(std::string_view record) {
     ASSERT_TRUE(SaveData::Current().Load(record)) << record;
+    if (!Loomkit::VxManager::instance())
+        Loomkit::VxBootstrapper::ExecuteVxManager();
     Template<>("templates/services/data_manager").Instantiate();
     Template<>("templates/services/scene_services").Instantiate();
 }

@@ -15,8 +15,8 @@ protected:
 
     /// Starts the game from its loader.
     void Launch();
-    /// In place of a scene: the data manager, the catalogue, sound and the pool. `record` is JSON, laid over the player
-    /// record first.
+    /// In place of a scene: the services, the data manager, the catalogue, sound and the pool. `record` is JSON, laid
+    /// over the player record first.
     void StartData(std::string_view record = "{}");
     /// Quits, and sets up a fresh engine on the same data folder with the calendar clock where it was.
     void Restart(uint64_t seed = 1);

@@ -1,6 +1,7 @@
 #include "game/data/data_manager.h"
 
 #include "game/hero/effects/effects_manager.h"
+#include "game/services/social/social_data_manager.h"
 #include "game/skills/skill_manager.h"
 
 namespace game {
@@ -105,6 +106,7 @@ void DataManager::OnAwake() {
     build(_dailyChestDataManager);
     build(_timersDataManager);
     _skillManager = std::make_shared<game::SkillManager>();
+    build(_socialDataManager);
 
     RepairRecord();
 }

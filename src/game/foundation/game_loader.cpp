@@ -5,6 +5,8 @@
 #include "game/data/record/in_level_progress.h"
 #include "game/data/record/save_data.h"
 #include "game/data/settings/static_data.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/services/loomkit/ads_manager.h"
 #include "platform/advertisements.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -32,6 +34,7 @@ Routine GameLoader::Load() {
     _saveData->Load();
     InLevelProgress run;
     run.Load();
+    Ads::AdsManager::HideBanner();
     co_await NextFrame();
 
     for (const float start = Time::Now(); Time::Now() < start + _minLoadingTime;) {
@@ -46,9 +49,9 @@ Routine GameLoader::Load() {
 }
 
 Routine GameLoader::WaitForMediation() {
-    const std::shared_ptr<platform::Advertisements> mediation = platform::Current().Advertisements;
     const float deadline = Time::Real() + MediationPatience;
-    while (mediation && !mediation->IsInitialized() && Time::Real() < deadline)
+    while (Loomkit::AdsManager::HasUnits() && !platform::Current().Advertisements->IsInitialized() &&
+           Time::Real() < deadline)
         co_await NextFrame();
 }
 

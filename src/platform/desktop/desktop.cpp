@@ -3,6 +3,10 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_sharing.h"
 #include "platform/desktop/file_preference_store.h"
+#include "platform/desktop/outside/curl_web.h"
+#include "platform/desktop/outside/house_advertisements.h"
+#include "platform/desktop/outside/local_games_service.h"
+#include "platform/desktop/outside/report_files.h"
 #include "platform/desktop/rumble_haptics.h"
 #include "platform/desktop/stored_notifications.h"
 #include "platform/services.h"
@@ -20,6 +24,14 @@ void InstallDesktopServices(const std::filesystem::path& dataFolder, bool hasPla
     services.Links = std::make_shared<DesktopLinks>(shell);
     services.Sharing = std::make_shared<ClipboardShareSheet>(shell, dataFolder);
     services.Notifications = std::make_shared<StoredNotifications>(shell, dataFolder);
+
+    services.Advertisements = std::make_shared<HouseAdvertisements>(services.Preferences);
+    services.Bidder = std::make_shared<HouseBidder>();
+    services.Games = std::make_shared<LocalGamesService>(dataFolder / "games_service");
+    services.Analytics = std::make_shared<FileAnalytics>(dataFolder / "reports");
+    services.Attribution = std::make_shared<FileAttribution>(dataFolder / "reports");
+    services.AppEvents = std::make_shared<FileAppEvents>(dataFolder / "reports");
+    services.Web = std::make_shared<CurlWeb>();
 }
 
 } // namespace platform

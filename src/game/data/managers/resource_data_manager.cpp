@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/progress_events.h"
 #include "game/foundation/extensions.h"
+#include "game/services/plugins_manager.h"
 
 namespace game {
 namespace {
@@ -85,9 +86,13 @@ void ResourceDataManager::Add(int& total, int value) {
     DataChanged();
 }
 
-void ResourceDataManager::AddAndReport(int& total, int value, CurrencyId currency, std::string_view) {
+void ResourceDataManager::AddAndReport(int& total, int value, CurrencyId currency, std::string_view reason) {
     Add(total, value);
     Broadcast(EventGetCurrency{.Count = value, .CurrencyId = currency});
+    if (value > 0)
+        Plugins().Analytics().LogGetCurrency(value, currency, reason);
+    else
+        Plugins().Analytics().LogSpendCurrency(-value, currency, reason);
 }
 
 } // namespace game

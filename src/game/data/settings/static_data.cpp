@@ -3,6 +3,7 @@
 #include "game/data/record/save_records.h"
 #include "game/data/settings/lookup.h"
 #include "game/foundation/extensions.h"
+#include "game/services/loomkit/ab_testing_manager.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ std::string EquipmentName(const CountAble* prize) {
 REGISTER_CLASS(StaticData);
 
 float StaticData::EachNextMapMoreDamageAddConst() {
-    return 0.3f;
+    return Loomkit::Hub().abTestingManager->IsPlayerSample("LessDamage") ? 0.15f : 0.3f;
 }
 
 void StaticData::Bind(Fields& fields) {

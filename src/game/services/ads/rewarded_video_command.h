@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/ids/ads_placement_name_id.h"
 #include "game/foundation/prelude.h"
 
 namespace game {

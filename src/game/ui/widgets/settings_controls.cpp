@@ -3,6 +3,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/foundation.h"
+#include "game/services/loomkit/panels/setting_manager.h"
 #include "game/services/social/social_data_manager.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
@@ -13,6 +14,7 @@ namespace game {
 REGISTER_CLASS(QualityMenu);
 REGISTER_CLASS(VibrationSettings);
 REGISTER_CLASS(SyncCloudButton);
+REGISTER_CLASS(VexVersionText);
 
 void QualityMenu::Bind(Fields& fields) {
     FIELDS(fields, _nextButton, _previousButton, _qualityText, _qualityKey);
@@ -88,6 +90,14 @@ void SyncCloudButton::SyncCloud() {
     };
     Data().SocialDataManager().CheckSaves({this, report});
     SetInteractable(false);
+}
+
+void VexVersionText::Bind(Fields& fields) {
+    FIELDS(fields, _text);
+}
+
+void VexVersionText::OnStart() {
+    _text->SetText(Loomkit::SettingManager::VersionText());
 }
 
 } // namespace game

@@ -1,0 +1,73 @@
+#include "game/services/ads/ads_manager.h"
+
+#include "game/data/data_manager.h"
+#include "game/services/loomkit/ads_manager.h"
+#include "game/services/loomkit/vx_manager.h"
+
+namespace game::Ads {
+namespace {
+
+struct State {
+    Event<bool> RewardedStateChanged;
+    Event<> RewardedDone;
+    Event<> RewardedShowError;
+    float NextInterstitialTime = 0;
+};
+
+Global<State> state;
+
+Loomkit::AdsManager& Kit() {
+    return *Loomkit::Hub().adsManager;
+}
+
+void OnShowEnded(bool isEarned) {
+    // Whatever becomes of the reward, the buttons must come back.
+    if (isEarned)
+        Guarded("an advertisement's reward", [] { state->RewardedDone.Raise(); });
+    state->RewardedStateChanged.Raise(true);
+}
+
+} // namespace
+
+Event<bool>& AdsManager::RewardedStateChanged() {
+    return state->RewardedStateChanged;
+}
+
+Event<>& AdsManager::EventRewrdedDone() {
+    return state->RewardedDone;
+}
+
+Event<>& AdsManager::EventRewardedShowError() {
+    return state->RewardedShowError;
+}
+
+void AdsManager::ShowRewarded(std::string_view, std::string_view) {
+    Guarded("a rewarded video", [] {
+        RewardedStateChanged().Raise(false);
+        Kit().ShowRewarded({Forever(), &OnShowEnded});
+    });
+}
+
+void AdsManager::ShowBanner() {
+    if (!Data().IsCheckDone(CheckId::NoMoreInterstitials))
+        Kit().HideBanner(false);
+}
+
+void AdsManager::HideBanner() {
+    Kit().HideBanner(true);
+}
+
+void AdsManager::ShowInterstitial() {
+    if (IsInterstitialReady())
+        Kit().ShowInterstitial();
+}
+
+void AdsManager::UpdateInterstitialTime() {
+    state->NextInterstitialTime = Time::Unscaled() + StaticData::AdsPauseSeconds;
+}
+
+bool AdsManager::IsCanShowInterstitial() {
+    return Time::Unscaled() >= state->NextInterstitialTime;
+}
+
+} // namespace game::Ads

@@ -1,0 +1,64 @@
+#include "game/services/ads/rewarded_video_command.h"
+
+#include "game/data/data_manager.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/services/plugins_manager.h"
+
+namespace game {
+
+using Ads::AdsManager;
+
+/// The handlers on the facade's events keep it alive until it ends.
+struct RewardedVideoCommand::Request final : Trackable {
+    void StopWaiting() {
+        IsWaiting = false;
+        AdsManager::EventRewrdedDone().RemoveAll(this);
+        AdsManager::EventRewardedShowError().RemoveAll(this);
+        AdsManager::RewardedStateChanged().RemoveAll(this);
+    }
+
+    void End(bool isRewarded) {
+        if (!IsWaiting)
+            return;
+        StopWaiting();
+        (isRewarded ? OnRewarded : OnFailed)();
+    }
+
+    AdsPlacementNameId PlacementName{};
+    Action<> OnRewarded;
+    Action<> OnFailed;
+    bool IsWaiting = true;
+};
+
+RewardedVideoCommand::RewardedVideoCommand(AdsPlacementNameId placementName, Action<> onRewarded, Action<> onFailed)
+    : _request(std::make_shared<Request>()) {
+    _request->PlacementName = placementName;
+    _request->OnRewarded = std::move(onRewarded);
+    _request->OnFailed = std::move(onFailed);
+
+    AdsManager::EventRewrdedDone().Add(_request.get(), [request = _request] { request->End(true); });
+    AdsManager::EventRewardedShowError().Add(_request.get(), [request = _request] { request->End(false); });
+    AdsManager::RewardedStateChanged().Add(_request.get(), [request = _request](bool hasEnded) {
+        if (hasEnded)
+            request->End(false);
+    });
+}
+
+void RewardedVideoCommand::Execute() const {
+    // A callback may destroy this command.
+    const std::shared_ptr<Request> request = _request;
+    const AdsPlacementNameId placement = request->PlacementName;
+    if (ResourceDataManager& wallet = Data().ResourceDataManager(); wallet.AdsCoins() > 0) {
+        wallet.AddAdsCoins(-1, EnumName(placement));
+        request->End(true);
+    } else {
+        AdsManager::ShowRewarded(EnumName(placement));
+        Plugins().Analytics().LogAdShowed(placement, 1);
+    }
+}
+
+void RewardedVideoCommand::Remove() const {
+    _request->StopWaiting();
+}
+
+} // namespace game

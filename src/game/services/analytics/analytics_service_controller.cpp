@@ -1,0 +1,77 @@
+#include "game/services/analytics/analytics_service_controller.h"
+
+#include "game/data/data_manager.h"
+#include "game/services/loomkit/reports/analytics_manager.h"
+#include "game/services/loomkit/reports/analytics_service.h"
+#include "game/services/loomkit/vx_manager.h"
+#include "platform/services.h"
+
+namespace game::Analytics {
+namespace {
+
+const OrderedMap<CurrencyId, std::string> CurrencyNames{
+    {CurrencyId::Soft, "SC"}, {CurrencyId::Hard, "HC"}, {CurrencyId::Tickets, "TS"}};
+
+void LogMessage(const std::string& sender, const platform::TextMap& data) {
+    Log::Info("Received a new message from: {0}", sender);
+    for (const auto& [key, value] : data)
+        Log::Info("{0} = {1}", key, value);
+}
+
+} // namespace
+
+void AnalyticsServiceController::Init() {
+    platform::Current().Analytics->CheckDependencies({this, &AnalyticsServiceController::OnDependenciesChecked});
+}
+
+void AnalyticsServiceController::OnDependenciesChecked(platform::DependencyStatus status) {
+    if (status != platform::DependencyStatus::Available)
+        return Log::Error("Could not resolve the dependencies of the analytics service: {0}", status);
+    _isServiceReady = true;
+
+    platform::AnalyticsService& service = *platform::Current().Analytics;
+    service.ReportUncaughtExceptionsAsFatal();
+    service.PushTokenReceived.Add(this, [] { Log::Info("Received Registration Token: "); });
+    service.PushMessageReceived.Add(this, &LogMessage);
+    service.StartMessaging();
+}
+
+void AnalyticsServiceController::Send(const std::string& name, const Parameters& parameters) const {
+    if (_isServiceReady)
+        Loomkit::LogServiceEvent(name, parameters);
+}
+
+void AnalyticsServiceController::SendWithProgress(const std::string& name, const Parameters& more) const {
+    LevelsDataManager& levels = Data().LevelsDataManager();
+    Parameters parameters{{"campaign", EnumName(levels.CurrentMap())},
+                          {"level", levels.MapProgress().Level},
+                          {"ParameterGun", EnumName(Data().HeroDataManager().HeroSave()->GunId)}};
+    parameters.insert(parameters.end(), more.begin(), more.end());
+    Send(name, parameters);
+}
+
+void AnalyticsServiceController::SendCurrency(const std::string& name, int amount, CurrencyId currency,
+                                              std::string_view place) const {
+    const std::string* currencyName = CurrencyNames.Find(currency);
+    if (!currencyName)
+        return Send(name);
+    Send(name, {{"Parameter" + *currencyName, std::to_string(Data().ResourceDataManager().CurrencyCount(currency))},
+                {"currency", amount},
+                {"destination", std::string(place)},
+                {"virtual_currency_name", *currencyName}});
+}
+
+void VEXAnalyticManager::OnLevelStarted() {
+    LevelsDataManager& levels = Data().LevelsDataManager();
+    Loomkit::Hub().OnGameStarted(levels.GetMapLevelDay(levels.CurrentMap(), levels.MapProgress().Level) + 1);
+}
+
+void VEXAnalyticManager::OnLevelEnded(bool isWin) {
+    Loomkit::Hub().OnGameFinished(isWin, 0);
+}
+
+void VEXAnalyticManager::LogShowAdsEvent(int id, int count) {
+    Loomkit::Hub().analyticsManager->AddCustomEvent(id, count);
+}
+
+} // namespace game::Analytics

@@ -1,0 +1,18 @@
+#include "game/services/data_privacy_button.h"
+
+#include "game/services/loomkit/panels/setting_manager.h"
+#include "game/services/loomkit/vx_manager.h"
+
+namespace game {
+
+REGISTER_CLASS(DataPrivacyButton);
+
+void DataPrivacyButton::OnEnable() {
+    Listen(GetComponent<Button>()->Clicked, &DataPrivacyButton::OnClick);
+}
+
+void DataPrivacyButton::OnClick() {
+    Loomkit::Hub().settingManager->Show();
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace game::Loomkit {
+
+/// The base of the kit's hub and of its sub-managers. Each of those puts itself on the hub when it wakes.
+class BaseManager : public Component {
+protected:
+    void OnApplicationQuit() override { isQuitting = true; }
+    virtual void OnDestroyNotQuitting() {}
+
+    bool isQuitting = false;
+
+private:
+    void OnDestroy() final {
+        if (!isQuitting)
+            OnDestroyNotQuitting();
+    }
+};
+
+} // namespace game::Loomkit
