@@ -29,7 +29,7 @@ void DayBloodShower::Fade(int stage, float alpha) {
 }
 
 void PrizeProgressBar::Bind(Fields& fields) {
-    FIELDS(fields, _progressBar, _sliderForDotMove, _prizeIcons, _mapId);
+    FIELDS(fields, _progressBar, _sliderForDotMove, _prizeIcons, _mapId, _prizesContainer, _prizeIconTemplate);
     METHOD(fields, Init);
     METHOD(fields, SetProgress);
 }

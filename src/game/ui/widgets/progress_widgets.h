@@ -44,6 +44,8 @@ private:
     Ref<Slider> _sliderForDotMove; ///< Optional; its handle is the dot.
     std::vector<Ref<SwitchObjects>> _prizeIcons;
     MapId _mapId{};
+    Ref<SceneObject> _prizesContainer;
+    Template<SwitchObjects> _prizeIconTemplate;
 };
 
 } // namespace game

@@ -48,5 +48,19 @@ TEST_F(SettingsControls, LinksComeFromTheSettingsAndASharedPostCarriesAPicture) 
     EXPECT_GT(Picture::Decode(sheet.Shared[0].Picture, "the shared picture").Width, 500);
 }
 
+TEST_F(SettingsControls, TheCloudIsSynchronisedOnceAShowingAndNeverOnIos) {
+    auto& device = Install<FakeDevice>(Current().Device);
+    Show("  Sync: {extends: ui/widgets/sync_cloud_button}");
+    Drive("wait 1\ntap Sync\nwait 2\ntap Sync\nwait 2");
+    EXPECT_THAT(Hints, testing::ElementsAre("Progress saved to the cloud"));
+
+    for (const PlatformKind kind : {PlatformKind::Android, PlatformKind::IOS}) {
+        device.Facts.Platform = kind;
+        At("Sync").SetActive(false);
+        At("Sync").SetActive(true);
+        EXPECT_EQ(Get<Button>("Sync").IsInteractable(), kind == PlatformKind::Android);
+    }
+}
+
 } // namespace
 } // namespace game
