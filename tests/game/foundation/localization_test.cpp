@@ -61,6 +61,7 @@ TEST_F(Localization, NothingFallsBackOnAnotherLanguage) {
 TEST_F(Localization, TheLanguageButtonGoesRoundAndLabelsFollowWithTheirFonts) {
     ReadTable("Key,English,Chinese\nYes,Yes,Shi");
     StartData();
+    Step();
     const Asset<Font> chinese("fonts/chinese");
     LocalizationManager::SetEnabledLanguages({SystemLanguage::English, SystemLanguage::Chinese});
     LocalizationManager::SetFontsToChange({{SystemLanguage::Chinese, {{Asset<Font>(Label::DefaultFont), chinese}}}});
@@ -104,6 +105,7 @@ TEST_F(Reminders, EveryStartMovesTheRetentionRemindersAndGivesThemDifferentTexts
 
 TEST_F(Reminders, OneReplacesThePendingOneOfItsKindOnceTheSchedulerIsReady) {
     StartData();
+    Step();
     LocalNotifications notifications(Scheduler);
     notifications.Initialize();
     notifications.ScheduleDailyChest(24);
