@@ -1,0 +1,106 @@
+#include "game/behaviour/commands/unit_commands.h"
+#include "game/data/visual_data_manager.h"
+#include "game/hero/projectiles/bullet.h"
+#include "game/hero/projectiles/rocket.h"
+#include "game/hero/projectiles/zombie_stone.h"
+#include "support/game/gun_test.h"
+
+namespace game {
+namespace {
+
+class Projectiles : public GunTest {
+protected:
+    Projectiles() {
+        StartLevel();
+        Disarm();
+    }
+
+    template <class T = Pooled>
+    static Ref<T> Take(const std::string& path, Vector3 position = Vector::Zero) {
+        return Pool::Get<T>(Template<Pooled>(path), position);
+    }
+};
+
+TEST_F(Projectiles, ATracerReportsItsArrivalUnlessItWasTakenBack) {
+    int arrivals = 0;
+    const Ref<Bullet> flown = Take<Bullet>("templates/projectiles/tracer");
+    const Ref<Bullet> recalled = Take<Bullet>("templates/projectiles/tracer");
+    for (const Ref<Bullet>& tracer : {flown, recalled})
+        tracer->Set({0, 0, 20}, 40, 1, {tracer, [&] { ++arrivals; }});
+    Run(0.45f);
+    EXPECT_EQ(arrivals, 0);
+    recalled->ReturnToPool();
+    Run(0.95f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(Bullet::PickUps(), testing::ElementsAre(flown));
+    Run(0.2f);
+    EXPECT_THAT(Bullet::PickUps(), testing::IsEmpty());
+}
+
+TEST_F(Projectiles, EveryRocketLandsAndRunsItsCommandIfItHasOne) {
+    const Vector3 end{6, 0, 8};
+    for (const RocketTypeId kind : EnumValues<RocketTypeId>()) {
+        SCOPED_TRACE(EnumName(kind));
+        const auto take = [kind] { return Pool::Get(Visuals().Rocket(kind), Vector::Up); };
+        const Ref<Enemy> dummy = Dummy(end);
+        take()->SetDamageCommand(MakeDead(dummy->HealthBar())).Set(end, 1);
+        take()->Set(1, end, 2);
+        take()->SetLinear(end, 1);
+        Run(0.9f);
+        EXPECT_FALSE(dummy->IsDead());
+        Run(0.2f);
+        EXPECT_TRUE(dummy->IsDead());
+        for (const Ref<Rocket>& rocket : Rocket::Instances())
+            EXPECT_EQ(rocket->Position(), end);
+        Run(1);
+        EXPECT_THAT(Rocket::Instances(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Projectiles, AStoneFliesInAnArcAtItsSpeed) {
+    WriteContent("stone.yaml", "ZombieStone: {_speed: 10, _upDist: 2}");
+    const Ref<ZombieStone> stone = Take<ZombieStone>("stone");
+    std::optional<Vector3> landing;
+    stone->Set({15, 0, 0}, {stone, [&](Vector3 point) { landing = point; }});
+    Run(0.75f);
+    EXPECT_LT(Distance(stone->Position(), {7.5f, 2, 0}), 0.2f);
+    Run(0.8f);
+    EXPECT_EQ(landing, Vector3(15, 0, 0));
+    EXPECT_FALSE(stone->Object().IsActive());
+}
+
+TEST_F(Projectiles, AWebSlowsTheHeroInsideItAndAgesThroughAPause) {
+    WriteContent("web.yaml", "SpiderWeb: {}");
+    const Ref<Pooled> web = Take("web");
+    for (const auto& [x, speed] : {std::pair{0.0f, 0.3f}, {3.0f, 1.0f}, {1.0f, 0.3f}}) {
+        Hero().Object().SetPosition({x, 0, 0});
+        Run(0.2f);
+        EXPECT_FLOAT_EQ(Hero().NormalizedSpeed(), speed);
+    }
+    Time::SetScale(0);
+    Run(8);
+    Time::SetScale(1);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(Hero().NormalizedSpeed(), 1);
+    EXPECT_FALSE(web->Object().IsActive());
+}
+
+TEST_F(Projectiles, ABodyBulletHurtsWhatItMeetsOnceOrRunsOutOfTime) {
+    WriteContent("slug.yaml", R"(
+layer: Projectile
+BoxCollider: {_size: 0.2}
+RigidBody: {_hasGravity: false}
+BulletMover: {_speed: 600, _damage: 7, _lifeTime: 2}
+)");
+    const Ref<Pooled> hit = Take("slug", {0, 1, -3});
+    const Ref<Pooled> missed = Take("slug", {5, 1, -3});
+    Run(1);
+    EXPECT_EQ(HeroHealth().Hp(), HeroHealth().MaxHp() - 7);
+    EXPECT_FALSE(hit->Object().IsActive());
+    EXPECT_TRUE(missed->Object().IsActive());
+    Run(1.6f);
+    EXPECT_FALSE(missed->Object().IsActive());
+}
+
+} // namespace
+} // namespace game
