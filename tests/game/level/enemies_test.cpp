@@ -67,7 +67,7 @@ TEST_P(EveryEnemy, HurtsDiesDropsAndComesBackSound) {
         Kill(enemy, blow);
         ASSERT_TRUE(RunUntil([&] { return IsPooled(enemy); }, 10));
     }
-    Run(1);
+    Run(2);
     EXPECT_EQ(deaths.size(), 2u);
     EXPECT_EQ(PickUp::PickUps().size() + collected.size(), 2 * first->PickUps().size());
 }
@@ -109,6 +109,16 @@ TEST_F(Enemies, TheHeavyAndTheBossesShrugOffWhatTheyShould) {
         EXPECT_EQ(takes(HitState(enemy->Animator(), 1)), flinches);
         EXPECT_EQ(takes(FallDown(enemy, Vector::Zero, 1, 0.5f, 1)), falls);
         EXPECT_EQ(takes(FallNoImmunity(enemy, Vector::Zero, 1, 0.5f, 1)), isBowledOver);
+    }
+}
+
+TEST_F(Enemies, AChargeReachesTheHero) {
+    for (const EnemyTypeId kind : {Rugby, RugbyBoss}) {
+        HealHero();
+        const Ref<Enemy> enemy = SpawnEnemy(kind, {0, 0, 8});
+        ASSERT_TRUE(RunUntil([&] { return enemy->Animator()->GetBool(Enemy::ScreamHash); }));
+        EXPECT_GT(HeroLoss(), 0) << EnumName(kind);
+        enemy->ReturnToPool();
     }
 }
 

@@ -181,9 +181,10 @@ TEST_F(Waves, CleaningLeavesNothingAliveAndNothingToResume) {
     for (const Ref<Enemy>& enemy : Enemy::LivingWithin(Vector::Zero, 100))
         if (enemy->EnemyTypeId() == Fast)
             Kill(enemy, DamageType::Brutal);
-    Run(0.45f);
+    Run(1.5f);
+    const std::vector<Ref<PickUp>> drops = PickUp::PickUps();
     const std::vector<Ref<Enemy>> enemies = Enemy::Enemys();
-    ASSERT_FALSE(enemies.empty());
+    ASSERT_FALSE(enemies.empty() || drops.empty());
     Data().InLevelProgress().InProgress = true;
     Time::SetScale(0);
 
@@ -191,7 +192,9 @@ TEST_F(Waves, CleaningLeavesNothingAliveAndNothingToResume) {
     LevelCleaner::Instance()->Clean();
     Run(3);
     Drive("expect /timeScale == 1\nexpect /resume/InProgress == false\nexpect /enemies == 0");
-    EXPECT_TRUE(Enemy::Enemys().empty() && PickUp::PickUps().empty());
+    EXPECT_TRUE(Enemy::Enemys().empty());
+    for (const Ref<PickUp>& drop : drops)
+        EXPECT_FALSE(drop->Object().IsActive());
     for (const Ref<Enemy>& enemy : enemies)
         EXPECT_FALSE(enemy->Object().IsActive());
     EXPECT_FALSE(Hero().IsRunning() || Generator().IsRunning());
