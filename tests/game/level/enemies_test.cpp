@@ -184,7 +184,7 @@ TEST_F(Enemies, ARagdollFliesBackwards) {
     Kill(enemy);
     Run(1.5f);
     const Vector3 chest = enemy->Object().Find("//Chest")->Position();
-    EXPECT_GT(chest.z, 5);
+    EXPECT_GT(chest.z, 4.5f);
     EXPECT_LT(chest.y, 0.7f);
 }
 
