@@ -56,12 +56,12 @@ public:
         return HealWhile([] { Broadcast(EventEnemyDeath{.EnemyTypeId = EnemyTypeId::Simple}); });
     }
     float HealOnGloryKill() {
-        AddVictim();
+        StartGloryKill();
         return HealWhile([] {});
     }
     float FeverTime() {
         Choose(SkillId::VictimKill);
-        AddVictim();
+        StartGloryKill();
         return TimeOf([this] { return Gun().IsRateMode(); });
     }
 
@@ -137,13 +137,14 @@ private:
         _dummy->HealthBar()->EventDamage.Add(_dummy, [this](int amount) { _hits.push_back(amount); });
     }
 
-    /// Not every death makes one.
-    void AddVictim() {
+    /// Only one death in so many leaves a victim.
+    void StartGloryKill() {
+        const auto& kills = Hear<EventGloryKill>();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const Ref<Enemy> enemy = SpawnEnemy(EnemyTypeId::Simple, {0, 0, 1.2f});
             Kill(enemy);
-            Step(2);
-            if (enemy->IsVictim())
+            Step(4);
+            if (!kills.empty())
                 return;
             enemy->ReturnToPool();
         }
