@@ -1,7 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/data/record/save_data.h"
 #include "platform/preference_store.h"
-#include "support/fake_device.h"
+#include "support/fake_services.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -30,6 +30,12 @@ protected:
         return Scenes::ActiveIndex();
     }
 };
+
+TEST_F(Loader, GivesUpOnAMediationServiceThatNeverStarts) {
+    platform::Install<platform::FakeAdvertisements>(platform::Current().Advertisements).IsSlow = true;
+    EXPECT_EQ(Load(), Intro);
+    EXPECT_NEAR(Time::Real(), 7.2f, 0.2f);
+}
 
 TEST_F(Loader, AFirstLaunchStoresTheFirstRunRecordAndGoesToTheIntro) {
     platform::Install<platform::FakeDevice>(platform::Current().Device);
