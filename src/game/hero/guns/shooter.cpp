@@ -45,7 +45,7 @@ void Shooter::Bind(Fields& fields) {
 void Shooter::Initialize(HeroId heroId, Delegates::GetBool checkStaying) {
     _heroId = heroId;
     _checkStaying = std::move(checkStaying);
-    _gunPoint->CreateMainHeroGun(heroId);
+    _gunPoint->Init(heroId);
     InitGun(Guns().front());
     FillAllGuns();
 }
