@@ -45,20 +45,21 @@ TEST_P(GunPiercing, ReachesSoManyEnemies) {
     EXPECT_EQ(std::ranges::count_if(file, [](Ref<Enemy> dummy) { return DamageTo(dummy) > 0; }), GetParam().Hurt);
 }
 
-TEST_F(GunFamilies, AWallThatIsTooLowToHideTheTargetStopsAllButTheSniper) {
-    const std::vector guns{GunId::Pistol, GunId::AK, GunId::ShortGun, GunId::Saw, GunId::Arbalest, GunId::Snipre};
-    StartWith(guns);
+struct LowWall : GunFamilies, testing::WithParamInterface<GunId> {};
+
+TEST_P(LowWall, DoesNotHideTheTargetButStopsAllButTheSniper) {
+    StartWithBare(GetParam());
     Spawn("{layer: Walls, position: [0, 0.9, 3], BoxCollider: {_size: [6, 1.8, 0.2]}}");
     const Ref<Enemy> dummy = Dummy({0, 0, 4});
-    for (const GunId gun : guns) {
-        Gun().SetEnabled(true);
-        Gun().ChangeGun(gun);
-        ASSERT_TRUE(RunUntil([&] { return Gun().GunId() == gun; }));
-        FireOnce();
-        Run(0.5f);
-        EXPECT_EQ(DamageTo(dummy) > 0, gun == GunId::Snipre) << EnumName(gun);
-    }
+    FireOnce();
+    Run(0.5f);
+    EXPECT_EQ(DamageTo(dummy) > 0, GetParam() == GunId::Snipre);
 }
+
+INSTANTIATE_TEST_SUITE_P(, LowWall,
+                         testing::Values(GunId::Pistol, GunId::AK, GunId::ShortGun, GunId::Saw, GunId::Arbalest,
+                                         GunId::Snipre),
+                         [](const auto& test) { return EnumName(test.param); });
 
 TEST_F(GunFamilies, HeadsComeOffAtCloseQuartersOrByTheBlade) {
     StartWithBare(GunId::Pistol);
