@@ -12,7 +12,9 @@ namespace bake {
 class Job {
 public:
     Job(std::filesystem::path contentDir, std::filesystem::path outputDir, std::string asset, std::string suffix)
-        : _contentDir(std::move(contentDir)), _outputDir(std::move(outputDir)), _asset(std::move(asset)),
+        : _contentDir(std::move(contentDir)),
+          _outputDir(std::move(outputDir)),
+          _asset(std::move(asset)),
           _suffix(std::move(suffix)) {}
 
     /// The recipe's path below the content folder without its suffix, such as "audio/sounds/shot".

@@ -60,7 +60,8 @@ void ApplyComponent(Blueprint& object, const Node& entry) {
         return;
     }
     if (isNew)
-        part = object.Components.insert(part, {entry.Key(), FactoryOf(entry), true, Node(Node::Kind::Map, entry.Where())});
+        part =
+            object.Components.insert(part, {entry.Key(), FactoryOf(entry), true, Node(Node::Kind::Map, entry.Where())});
     if (const Node* enabled = entry.Find("enabled"))
         part->IsEnabled = enabled->Flag();
     if (entry.IsMap())

@@ -30,12 +30,12 @@ enum class GunId {
 
 /// A number that describes a gun.
 enum class GunParameterId {
-    Damage = 0, ///< Points per hit.
-    Ammo = 1, ///< Rounds per magazine.
+    Damage = 0,    ///< Points per hit.
+    Ammo = 1,      ///< Rounds per magazine.
     Reloading = 2, ///< Hundredths of a second.
-    Rate = 3, ///< Shots per minute.
-    Range = 4, ///< Centimetres.
-    Miss = 5, ///< Centimetres of spread to either side.
+    Rate = 3,      ///< Shots per minute.
+    Range = 4,     ///< Centimetres.
+    Miss = 5,      ///< Centimetres of spread to either side.
 };
 
 /// A gun attachment ("grade"). The tens digit is its family: ammunition, sights, butts, barrels.
@@ -130,9 +130,9 @@ enum class ClothId {
 
 /// A number that describes a hero.
 enum class PlayerParameterId {
-    Hp = 0, ///< Maximum health.
-    Speed = 1, ///< Centimetres per second.
-    Magnet = 2, ///< Pick-up radius in centimetres.
+    Hp = 0,          ///< Maximum health.
+    Speed = 1,       ///< Centimetres per second.
+    Magnet = 2,      ///< Pick-up radius in centimetres.
     BonusDamage = 3, ///< Per cent, added to the damage of placed turrets.
 };
 
