@@ -5,6 +5,10 @@ namespace game {
 REGISTER_CLASS(Pooled);
 REGISTER_CLASS(Pool);
 
+void Pooled::Bind(Fields& fields) {
+    FIELDS(fields, _parent);
+}
+
 void Pooled::ReturnToPool() {
     if (Pool::Instance())
         Pool::ReturnToPool(*this, _parent);

@@ -11,6 +11,8 @@ namespace game {
 /// once it has been given back.
 class Pooled : public Component {
 public:
+    void Bind(Fields& fields) override;
+
     /// Does nothing in a scene without a pool. Throws for a copy that has no key.
     void ReturnToPool();
     /// After that many seconds of game time, whatever has become of the copy meanwhile.
@@ -20,7 +22,7 @@ public:
     void SetKey(Template<Pooled> key) { _parent = std::move(key); }
 
 private:
-    Template<Pooled> _parent;
+    Template<Pooled> _parent; ///< The key. A template that scenes place names itself here.
 };
 
 /// Keeps the inactive copies of each template for reuse, oldest first. Every scene that pools has its own.

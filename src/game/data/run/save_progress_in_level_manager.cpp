@@ -7,6 +7,7 @@
 #include "game/hero/health/health_controller.h"
 #include "game/hero/player_controller.h"
 #include "game/level/enemy_generator.h"
+#include "game/level/quests/quests_manager.h"
 #include "game/skills/skill_manager.h"
 
 namespace game {
@@ -47,6 +48,9 @@ void SaveProgressInLevelManager::OnSaveEvent() {
     saved.Time = run.TimeFromStartWave();
     saved.SkillsToChoose = run.Skills();
     saved.Hp = LeaderHealth().Hp();
+    const Ref<QuestsManager> quests = QuestsManager::Instance();
+    saved.CurrentQuest = quests ? quests->CurrentQuestIndex() : 0;
+    saved.CurrentQuestProgress = quests ? quests->CurrentQuestProgress() : 0;
     saved.Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/settings/static_data.h"
 #include "game/foundation/extensions.h"
+#include "game/level/quests/base_quest.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,9 @@ REGISTER_CLASS(Map);
 REGISTER_CLASS(MapLevel);
 REGISTER_CLASS(MapQuests);
 
-void MapQuests::Bind(Fields&) {}
+void MapQuests::Bind(Fields& fields) {
+    FIELDS(fields, _quests);
+}
 
 float Map::HardValue() {
     return StaticData::NextDayMoreEnemiesConst;

@@ -12,6 +12,7 @@
 #include "game/hero/projectiles/rocket.h"
 #include "game/level/drones/drone.h"
 #include "game/level/enemies/enemy.h"
+#include "game/level/zones/action_zone.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,8 @@ REGISTER_CLASS(VisualStaticData);
 
 void VisualStaticData::Bind(Fields& fields) {
     FIELDS(fields, EnemyLayerMask, WallsLayerMask, RicochetLayerMask, PLayerLayerMask, DeathWaitTime);
-    FIELDS(fields, GroundProgressTemplate, _heroModels, _enemies, _pickUps, _traps, _drones, _rockets);
+    FIELDS(fields, GroundProgressTemplate, _heroModels, _enemies, _pickUps, _drones, _rockets);
+    FIELDS(fields, ActionZoneTemplate, _actionZones, _traps);
     FIELDS(fields, _guns, _heros, _items, _gunGradeMeshes, _gunMeshes, _enemyMeshes);
     FIELDS(fields, _gunsByRarityIcons, _itemsByRarityIcons, _questIcons, _waveStateIcons, _goldPackIcons, _energyIcons,
            _chestIcons, _enemiesIcons, _prizeIcons, _gunIcons, _heroItemIcons, _currencyIcons, _heroItemSlotIcons,

@@ -36,6 +36,7 @@ constexpr float BlastShake = 0.2f;
 REGISTER_CLASS(Turret);
 
 void Turret::Bind(Fields& fields) {
+    Pooled::Bind(fields);
     FIELDS(fields, _progressTool, _yRotator, _xRotator, _firePoint, _shellPoint, _shell, _bullet, _gunFire);
     FIELDS(fields, _rateOfFire, _damage, _range, _rotationSpeed, _bulletSpeed, _miss, _ammo, _isPlayStartSound,
            _ammoPerShoot, _reloadingTime, _level);
