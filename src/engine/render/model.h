@@ -21,6 +21,7 @@ struct ModelNode {
     Quaternion Rotation{1, 0, 0, 0};
     Vector3 Scale{1};
     std::shared_ptr<Mesh> Shape;
+    std::string Template; ///< What its object extends, if anything: `{"template": "..."}` in the node's `extras`.
 };
 
 enum class ChannelTarget { Position, Rotation, Scale };

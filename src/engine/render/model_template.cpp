@@ -9,6 +9,8 @@ namespace {
 
 Node DescribeNode(const std::string& path, const ModelNode& node, Place place) {
     Node object(Node::Kind::Map, place);
+    if (!node.Template.empty())
+        object.Set("extends", Node::Quoted(node.Template, place));
     object.Set("position", WriteValue(node.Position));
     object.Set("rotation", WriteValue(EulerAngles(node.Rotation)));
     object.Set("scale", WriteValue(node.Scale));

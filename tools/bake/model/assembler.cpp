@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -102,13 +103,31 @@ std::optional<std::vector<Copy>> Repeats(const Value& entry) {
     return copies;
 }
 
-} // namespace
-
-Faces Assembler::Build(const Value& shapes) const {
-    return BuildList(shapes, {});
+/// The key that says what an entry is, and those that go with it.
+std::string OwnKeys(const Value& entry) {
+    for (const char* key : {"group", "template", "stain", "light"})
+        if (entry.Find(key))
+            return key;
+    return entry.Find("part") ? "part with" : ShapeKeys(entry);
 }
 
-Faces Assembler::BuildList(const Value& shapes, const Setting& setting) const {
+std::optional<Mark> ReadMark(const Value& entry, const glm::mat4& toModel, glm::vec3 colour) {
+    if (const auto path = entry.Find("template"))
+        return Mark{MarkKind::Template, toModel, colour, path->Word()};
+    for (const auto& [key, kind] : {std::pair{"stain", MarkKind::Stain}, {"light", MarkKind::Light}})
+        if (const auto size = entry.Find(key))
+            return Mark{kind, glm::scale(toModel, {size->Vector2().x, 1, size->Vector2().y}), colour};
+    return std::nullopt;
+}
+
+} // namespace
+
+Assembly Assembler::Build(const Value& shapes) {
+    Faces faces = BuildList(shapes, {});
+    return {std::move(faces), std::exchange(_marks, {})};
+}
+
+Faces Assembler::BuildList(const Value& shapes, const Setting& setting) {
     constexpr int DeepestScope = 100;
     if (shapes.Names().Depth() > DeepestScope)
         shapes.Fail("this part contains itself");
@@ -123,12 +142,12 @@ Faces Assembler::BuildList(const Value& shapes, const Setting& setting) const {
     return faces;
 }
 
-Faces Assembler::BuildEntry(const Value& entry, const Setting& outer) const {
-    const std::string ownKeys = entry.Find("group") ? "group" : entry.Find("part") ? "part with" : ShapeKeys(entry);
-    entry.AllowOnly(fmt::format("{} {}", ownKeys, CommonKeys));
+Faces Assembler::BuildEntry(const Value& entry, const Setting& outer) {
+    entry.AllowOnly(fmt::format("{} {}", OwnKeys(entry), CommonKeys));
 
     const std::optional<std::vector<Copy>> repeats = Repeats(entry);
     const std::vector<Copy> copies = repeats.value_or(std::vector<Copy>(1));
+    const size_t firstMark = _marks.size();
     Faces faces;
     for (size_t i = 0; i < copies.size(); ++i) {
         Scope scope(entry.Names(), unsigned(i));
@@ -151,11 +170,11 @@ Faces Assembler::BuildEntry(const Value& entry, const Setting& outer) const {
         Append(faces, BuildCopy(copy, setting));
     }
     if (const auto axes = entry.Find("mirror"))
-        Mirror(faces, *axes, outer.ToModel);
+        Mirror(faces, firstMark, *axes, outer.ToModel);
     return faces;
 }
 
-Faces Assembler::BuildCopy(const Value& entry, Setting setting) const {
+Faces Assembler::BuildCopy(const Value& entry, Setting setting) {
     if (const auto colour = entry.Find("colour"))
         setting.Colour = colour->Colour();
     setting.Glows = entry.Number("glow", setting.Glows) != 0;
@@ -176,6 +195,10 @@ Faces Assembler::BuildCopy(const Value& entry, Setting setting) const {
         return BuildList(*group, setting);
     if (entry.Find("part"))
         return BuildPart(entry, setting);
+    if (const auto mark = ReadMark(entry, setting.ToModel, setting.Colour)) {
+        _marks.push_back(*mark);
+        return {};
+    }
 
     Faces faces = BuildShape(entry, setting.Colour);
     Transform(faces, setting.ToModel);
@@ -185,7 +208,7 @@ Faces Assembler::BuildCopy(const Value& entry, Setting setting) const {
     return faces;
 }
 
-Faces Assembler::BuildPart(const Value& entry, const Setting& setting) const {
+Faces Assembler::BuildPart(const Value& entry, const Setting& setting) {
     const Value name = entry.Get("part");
     const Node* text = _recipe.Parts.Find(name.Word());
     if (!text)
@@ -199,14 +222,19 @@ Faces Assembler::BuildPart(const Value& entry, const Setting& setting) const {
     return BuildList(part.IsMap() ? part.Get("shapes") : part, setting);
 }
 
-void Assembler::Mirror(Faces& faces, const Value& axes, const glm::mat4& toModel) const {
+void Assembler::Mirror(Faces& faces, size_t firstMark, const Value& axes, const glm::mat4& toModel) {
     for (const char axis : axes.Word()) {
         if (axis < 'x' || axis > 'z')
             axes.Fail("x, y, z or several of them, such as xz, are expected");
         glm::vec3 flip(1);
         flip[axis - 'x'] = -1;
+        const glm::mat4 reflection = glm::scale(toModel, flip) * glm::inverse(toModel);
+        for (size_t i = firstMark, end = _marks.size(); i < end; ++i) {
+            _marks.push_back(_marks[i]);
+            _marks.back().Frame = reflection * _marks[i].Frame;
+        }
         Faces twins = faces;
-        Transform(twins, glm::scale(toModel, flip) * glm::inverse(toModel));
+        Transform(twins, reflection);
         // A pair of knobs on one arm stays on that arm: only what crosses to the other side changes bones.
         for (size_t i = 0; i < twins.size(); ++i)
             if (axis == 'x' && std::abs(twins[i].Centre().x + faces[i].Centre().x) < 1e-4f)

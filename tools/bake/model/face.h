@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace bake {
@@ -23,6 +25,7 @@ struct Face {
     int Band = 0;         ///< Which stretch of its solid's profile, or which ink of a picture, it belongs to.
     bool IsBevel = false; ///< Bevels are painted a little lighter, as if worn.
     bool Glows = false;
+    bool TakesGroundLight = false;
 
     glm::vec3 Normal() const;
     glm::vec3 Centre() const;
@@ -30,6 +33,22 @@ struct Face {
 };
 
 using Faces = std::vector<Face>;
+
+enum class MarkKind { Template, Stain, Light };
+
+/// What a piece of scenery has at some place besides faces: a template of the game's, or a soft pool on the ground.
+struct Mark {
+    MarkKind Kind = MarkKind::Template;
+    glm::mat4 Frame{1}; ///< A pool is the disc of unit width in it.
+    glm::vec3 Colour{1};
+    std::string Template;
+};
+
+/// In rows, from the corner at which texture coordinates start.
+struct Picture {
+    glm::ivec2 Size{0};
+    std::vector<glm::u8vec3> Pixels;
+};
 
 struct Bounds {
     glm::vec3 Min{0};

@@ -49,6 +49,34 @@ struct Vertex {
     bool operator<(const Vertex& other) const { return std::memcmp(this, &other, sizeof(Vertex)) < 0; }
 };
 
+/// Each is a material.
+enum class Finish { Lit, Glow, Ground };
+constexpr const char* FinishNames[] = {"Lit", "Glow", "Ground"};
+
+Finish FinishOf(const Face& face) {
+    return face.Glows ? Finish::Glow : face.TakesGroundLight ? Finish::Ground : Finish::Lit;
+}
+
+std::vector<unsigned char> EncodePng(const Picture& picture) {
+    tinygltf::Image image;
+    image.width = picture.Size.x;
+    image.height = picture.Size.y;
+    image.component = 3;
+    image.bits = 8;
+    image.pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(picture.Pixels.data());
+    image.image.assign(bytes, bytes + picture.Pixels.size() * sizeof(picture.Pixels[0]));
+
+    // The library hands an encoded picture out only as a data address.
+    const std::string folder, name = "picture.png";
+    std::string address, type;
+    std::vector<unsigned char> png;
+    if (!tinygltf::WriteImageData(&folder, &name, &image, true, &address, nullptr) ||
+        !tinygltf::DecodeDataURI(&png, type, address, 0, false))
+        throw std::runtime_error("cannot encode a picture");
+    return png;
+}
+
 class Writer {
 public:
     explicit Writer(const Model& model) : _model(model) {
@@ -70,7 +98,7 @@ public:
 
 private:
     template <class T>
-    int AddAccessor(const std::vector<T>& values, int type, int componentType, int target = 0) {
+    int AddView(const std::vector<T>& values, int target = 0) {
         std::vector<unsigned char>& data = _gltf.buffers[0].data;
         data.resize((data.size() + 3) / 4 * 4);
         tinygltf::BufferView& view = _gltf.bufferViews.emplace_back();
@@ -80,9 +108,21 @@ private:
         view.target = target;
         const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
         data.insert(data.end(), bytes, bytes + view.byteLength);
+        return int(_gltf.bufferViews.size()) - 1;
+    }
 
+    int AddTexture(const Picture& picture) {
+        tinygltf::Image& image = _gltf.images.emplace_back();
+        image.mimeType = "image/png";
+        image.bufferView = AddView(EncodePng(picture));
+        _gltf.textures.emplace_back().source = int(_gltf.images.size()) - 1;
+        return int(_gltf.textures.size()) - 1;
+    }
+
+    template <class T>
+    int AddAccessor(const std::vector<T>& values, int type, int componentType, int target = 0) {
         tinygltf::Accessor& accessor = _gltf.accessors.emplace_back();
-        accessor.bufferView = int(_gltf.bufferViews.size()) - 1;
+        accessor.bufferView = AddView(values, target);
         accessor.count = values.size();
         accessor.type = type;
         accessor.componentType = componentType;
@@ -100,15 +140,17 @@ private:
                            TINYGLTF_TARGET_ARRAY_BUFFER);
     }
 
-    int Material(bool glows) {
-        const std::string name = glows ? "Glow" : "Lit";
+    int Material(Finish finish) {
+        const std::string name = FinishNames[int(finish)];
         if (const auto found = std::ranges::find(_gltf.materials, name, &tinygltf::Material::name);
             found != _gltf.materials.end())
             return int(found - _gltf.materials.begin());
         tinygltf::Material& material = _gltf.materials.emplace_back();
         material.name = name;
         material.pbrMetallicRoughness.metallicFactor = 0;
-        if (glows) {
+        if (finish == Finish::Ground)
+            material.pbrMetallicRoughness.baseColorTexture.index = AddTexture(_model.GroundLight);
+        if (finish == Finish::Glow) {
             material.extensions[UnlitExtension] = tinygltf::Value(tinygltf::Value::Object());
             _gltf.extensionsUsed.emplace_back(UnlitExtension);
         }
@@ -117,12 +159,12 @@ private:
 
     void AddMesh(const Mesh& mesh) {
         _gltf.meshes.emplace_back().name = mesh.Name;
-        for (const bool glows : {false, true}) {
+        for (const Finish finish : {Finish::Lit, Finish::Glow, Finish::Ground}) {
             std::vector<Vertex> vertices;
             std::vector<uint32_t> indices;
             std::map<Vertex, uint32_t> known;
             for (const Face& face : mesh.Faces)
-                if (face.Glows == glows)
+                if (FinishOf(face) == finish)
                     for (const auto [a, b, c] : face.Triangles())
                         for (const int corner : {a, c, b}) {
                             const auto [entry, isNew] =
@@ -132,15 +174,15 @@ private:
                             indices.push_back(entry->second);
                         }
             if (!indices.empty())
-                AddPrimitive(vertices, indices, glows, mesh.IsSkinned);
+                AddPrimitive(vertices, indices, finish, mesh.IsSkinned);
         }
     }
 
-    void AddPrimitive(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, bool glows,
+    void AddPrimitive(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, Finish finish,
                       bool isSkinned) {
         tinygltf::Primitive& primitive = _gltf.meshes.back().primitives.emplace_back();
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
-        primitive.material = Material(glows);
+        primitive.material = Material(finish);
         primitive.indices = AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
                                         TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
         primitive.attributes["POSITION"] = AddAttribute(vertices, &Vertex::Position);
@@ -174,7 +216,10 @@ private:
             } else {
                 node.translation = Doubles(RightHanded(source.Rest.Position));
                 node.rotation = Doubles(RightHanded(source.Rest.Rotation));
+                node.scale = Doubles(source.Rest.Scale);
             }
+            if (!source.Template.empty())
+                node.extras = tinygltf::Value(tinygltf::Value::Object{{"template", tinygltf::Value(source.Template)}});
         }
     }
 

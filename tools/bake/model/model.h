@@ -23,6 +23,7 @@ struct ModelNode {
     int Parent = -1;
     Placement Rest; ///< Relative to the parent.
     int Mesh = -1;
+    std::string Template; ///< What the game makes the node from, if anything.
 };
 
 struct Mesh {
@@ -51,6 +52,7 @@ struct Model {
     int BoneCount = 0;
     std::vector<Mesh> Meshes;
     std::vector<Clip> Clips;
+    Picture GroundLight; ///< Only scenery has it.
 
     /// Answers -1 when there is none.
     int FindNode(std::string_view name) const;

@@ -3,6 +3,7 @@
 #include "bake/model/assembler.h"
 #include "bake/model/clip_sampler.h"
 #include "bake/model/glb_writer.h"
+#include "bake/model/scenery.h"
 #include "bake/model/shading.h"
 #include "bake/model/shape.h"
 
@@ -47,6 +48,8 @@ public:
     }
 
     Model Build() {
+        if (const auto scenery = Setting("scenery"))
+            return BuildScenery(_recipe, *scenery);
         for (const auto& [name, text] : _recipe.Bones.Entries())
             AddEmptyNode(name, Value(*text, _normal), "at parent mirror");
         _model.BoneCount = int(_model.Nodes.size());
@@ -127,7 +130,7 @@ private:
 
     /// Answers false, having added nothing, when the shapes come to no faces.
     bool AddVariant(const std::string& name, const Value& text, const Value& shapes) {
-        Mesh mesh{name, Assembler(_recipe, _model).Build(shapes)};
+        Mesh mesh{name, Assembler(_recipe, _model).Build(shapes).Faces};
         if (mesh.Faces.empty())
             return false;
         if (const auto direction = text.Find("uv"))

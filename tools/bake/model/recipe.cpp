@@ -31,7 +31,8 @@ void Recipe::Read(const std::filesystem::path& file, bool isLibrary, int depth) 
     const Node& root = _files.emplace_back(engine::ParseYaml(engine::ReadFile(file), file.string()));
     Scope noNames;
     const Value top(root, noNames);
-    top.AllowOnly("extends include values palette parts poses bones shapes meshes markers clips shading lowPoly scale");
+    top.AllowOnly(
+        "extends include values palette parts poses bones shapes meshes markers clips shading lowPoly scale scenery");
 
     if (const auto base = top.Find("extends"))
         for (const Value& name : base->OneOrMany())
@@ -57,7 +58,7 @@ void Recipe::Read(const std::filesystem::path& file, bool isLibrary, int depth) 
     merge("meshes", Meshes);
     merge("markers", Markers);
     merge("clips", Clips);
-    for (const char* key : {"shading", "lowPoly", "scale"})
+    for (const char* key : {"shading", "lowPoly", "scale", "scenery"})
         if (const Node* setting = root.Find(key))
             Settings.Set(key, *setting);
 }

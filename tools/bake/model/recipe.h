@@ -32,7 +32,7 @@ public:
     void Fill(Scope& scope) const;
 
     Section Values, Parts, Poses, Bones, Meshes, Markers, Clips;
-    Section Settings; ///< `shading`, `lowPoly` and `scale`.
+    Section Settings; ///< `shading`, `lowPoly`, `scale` and `scenery`.
 
 private:
     void Read(const std::filesystem::path& file, bool isLibrary, int depth);

@@ -106,6 +106,8 @@ std::vector<ModelNode> ReadNodes(const tinygltf::Model& file, std::span<const st
 
         ModelNode node{.Name = names[index], .Parent = parent};
         ReadPose(source, node);
+        if (source.extras.Has("template") && source.extras.Get("template").IsString())
+            node.Template = source.extras.Get("template").Get<std::string>();
         if (source.mesh >= 0)
             node.Shape = meshes.Get(source.mesh, source.skin);
         for (int child : source.children)
