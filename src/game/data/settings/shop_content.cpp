@@ -22,6 +22,10 @@ void ShopData::Bind(Fields& fields) {
            TicketsAdsPackMinutes, TicketsAdsMaxCount);
 }
 
+const ShopContent& ShopContent::Get() {
+    return *Asset<ShopContent>("settings/shop");
+}
+
 void ShopContent::Bind(Fields& fields) {
     FIELDS(fields, _scItems, _chestPackItems, _energyItems, _shopData);
 }

@@ -39,6 +39,8 @@ struct ShopData {
 /// The goods of the shop, authored in settings/shop.
 class ShopContent final : public Settings {
 public:
+    static const ShopContent& Get();
+
     void Bind(Fields& fields) override;
 
     const std::vector<ShopScItem>& ScItems() const { return _scItems; }

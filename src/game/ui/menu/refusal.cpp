@@ -1,0 +1,13 @@
+#include "game/ui/menu/refusal.h"
+
+#include "game/foundation/foundation.h"
+
+namespace game {
+
+void RefuseWithHint(std::string text, Vector3 position) {
+    constexpr float HintDuration = 2;
+    Feedback::Refused();
+    Broadcast(EventShowHint{.IsShow = true, .Text = std::move(text), .Duration = HintDuration, .Position = position});
+}
+
+} // namespace game
