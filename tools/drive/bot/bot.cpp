@@ -26,6 +26,7 @@ constexpr Answer Answers[] = {
     {"SkillButton", ""},
     {"WaveProgressMenu", "_nextWaveButton"},
     {"DeathMenu", "_closeButton"},
+    {"GloryKillHelpMenu", "_joystick"},
     {"WinMenu", "_next"},
     {"GunTestWinMenu", "_next"},
     {"SurvivalMenu", "_next"},

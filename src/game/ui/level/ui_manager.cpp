@@ -1,0 +1,202 @@
+#include "game/ui/level/ui_manager.h"
+
+#include "game/data/data_manager.h"
+#include "game/foundation/foundation.h"
+#include "game/hero/player_controller.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/services/plugins_manager.h"
+#include "game/ui/level/day_progress.h"
+#include "game/ui/level/endings/end_screens.h"
+#include "game/ui/level/offers/ads_bonus_menu.h"
+#include "game/ui/level/offers/death_menu.h"
+#include "game/ui/level/offers/level_up_menu.h"
+#include "game/ui/level/offers/wave_progress_menu.h"
+#include "game/ui/level/pause/glory_kill_menus.h"
+#include "game/ui/level/pause/pause_menu.h"
+
+namespace game {
+
+REGISTER_CLASS(UIManager);
+
+using Ads::AdsManager;
+
+namespace {
+
+// Unscaled seconds in which the time scale changes.
+constexpr float QuickChange = 0.5f;
+constexpr float SlowChange = 1;
+
+constexpr int FirstDayWithRevive = 3;
+
+constexpr float FlashInTime = 0.1f;
+constexpr float FlashHoldTime = 0.2f;
+constexpr float FlashOutTime = 0.4f;
+
+bool IsShown(const Component& window) {
+    return window.Object().IsActive();
+}
+
+} // namespace
+
+void UIManager::Bind(Fields& fields) {
+    FIELDS(fields, _winMenu, _gunTestWinMenu, _loseMenu, _survivalMenu, _gloryKillAnimation, _pauseMenu, _pauseButton,
+           _levelUpMenu, _deathMenu, _gloryKillHelpMenu, _adsBonusMenu, _waveProgressMenu, _hitCanvasGroup);
+}
+
+void UIManager::OnWake() {
+    for (SceneObject* window : {&_winMenu->Object(), &_gunTestWinMenu->Object(), &*_loseMenu, &*_survivalMenu,
+                                &*_gloryKillAnimation, &_adsBonusMenu->Object()})
+        window->SetActive(false);
+}
+
+void UIManager::Enabled() {
+    Listen(Bus<EventShowDeathPopup>(), &UIManager::ShowDeathMenu);
+    Listen(Bus<EventPlayerDeath>(), [this] { StartTask(PlayerDeath()); });
+    Listen(Bus<EventLevelEnded>(), &UIManager::ShowWinMenu);
+    Listen(Bus<EventWaveEnded>(), &UIManager::ShowWaveEndMenu);
+    Listen(Bus<EventLevelUp>(), &UIManager::LevelUp);
+    Listen(Bus<EventShowAdsMenu>(), &UIManager::ShowAdsMenu);
+    Listen(Bus<EventVictimState>(), &UIManager::OnVictimState);
+    Listen(Bus<EventPlayerDamage>(), &UIManager::OnPlayerDamage);
+    Listen(_pauseButton->Clicked, &UIManager::ShowPauseMenu);
+
+    _hitCanvasGroup->Object().SetActive(false);
+    TimeManager::StartTime(0);
+    _lastAdsSkillMenuTime = Time::Now();
+    AdsManager::ShowBanner();
+}
+
+void UIManager::OnFrame() {
+    if (_isRunOver || TimeManager::IsAnimationPlaying())
+        return;
+    // The speed button can be reached through the glory-kill help, and sets the time scale by itself.
+    if (IsTimeHeld() && !TimeManager::IsPaused())
+        TimeManager::StopTime(0);
+    if (_pendingWindows.empty() || IsScreenTaken())
+        return;
+    if (!TimeManager::IsPaused())
+        return TimeManager::StopTime(_pendingWindows.front().StopDuration);
+
+    const Action<> open = _pendingWindows.front().Open;
+    _pendingWindows.pop_front();
+    _pauseButton->SetInteractable(_pendingWindows.empty());
+    open();
+}
+
+void UIManager::Disabled() {
+    AdsManager::HideBanner();
+}
+
+void UIManager::StopTime(Action<> callBack, float duration) {
+    if (_pendingWindows.empty() && !IsScreenTaken())
+        TimeManager::StopTime(duration);
+    _pendingWindows.push_back({.Open = std::move(callBack), .StopDuration = duration});
+    _pauseButton->SetInteractable(false);
+}
+
+void UIManager::StartTime(float duration) {
+    if (!_isRunOver && _pendingWindows.empty() && !IsTimeHeld())
+        TimeManager::StartTime(duration);
+}
+
+void UIManager::OnWindowClosed() {
+    if (!IsShown(*_waveProgressMenu) && !IsShown(*_pauseMenu))
+        StartTime(SlowChange);
+}
+
+bool UIManager::IsTimeHeld() const {
+    return IsShown(*_levelUpMenu) || _adsBonusMenu->IsOpen() || IsShown(*_gloryKillHelpMenu) || _deathMenu->IsOpen();
+}
+
+bool UIManager::IsScreenTaken() const {
+    const Ref<PlayerController> hero = PlayerController::Instance();
+    return IsTimeHeld() || IsShown(*_adsBonusMenu) || IsShown(*_pauseMenu) || (hero && hero->IsDead());
+}
+
+void UIManager::ShowDeathMenu(const EventShowDeathPopup& event) {
+    Plugins().Analytics().LogDieLevel();
+    if (FirstMapDay() < FirstDayWithRevive)
+        return event.OnDeathCallback(false);
+    AdsManager::HideBanner();
+    _deathMenu->Set(event.ReviveCount, {this, [answer = event.OnDeathCallback](bool isRevive) {
+                                            if (isRevive)
+                                                AdsManager::ShowBanner();
+                                            answer(isRevive);
+                                        }});
+}
+
+Routine UIManager::PlayerDeath() {
+    EndRun();
+    co_await Seconds(ShowLosePause);
+    const bool isSurvival = Data().LevelsDataManager().CurrentMap() == MapId::Survival;
+    (isSurvival ? _survivalMenu : _loseMenu)->SetActive(true);
+}
+
+void UIManager::ShowWinMenu() {
+    EndRun();
+    (Data().GunDataManager().IsGunTest() ? _gunTestWinMenu->Object() : _winMenu->Object()).SetActive(true);
+    AdsManager::ShowInterstitial();
+}
+
+void UIManager::EndRun() {
+    _isRunOver = true;
+    StopListening();
+    _pendingWindows.clear();
+    _levelsToShow.clear();
+    for (SceneObject* window : {&_levelUpMenu->Object(), &_adsBonusMenu->Object(), &_gloryKillHelpMenu->Object(),
+                                &_pauseMenu->Object(), &_waveProgressMenu->Object(), &_deathMenu->Object()})
+        window->SetActive(false);
+    AdsManager::HideBanner();
+    TimeManager::SetTimeScale(1, QuickChange, Ease::OutQuad);
+}
+
+void UIManager::ShowWaveEndMenu(const EventWaveEnded& event) {
+    if (!IsShown(*_levelUpMenu))
+        TimeManager::StopTime(QuickChange);
+    AdsManager::HideBanner();
+    const Action<> onClose{this, [this, goOn = event.OnCLoseWindowCallback] {
+                               StartTime(QuickChange);
+                               goOn();
+                               AdsManager::ShowBanner();
+                           }};
+    _waveProgressMenu->Init(event.Wave, event.WavesCount, onClose);
+    AdsManager::ShowInterstitial();
+}
+
+void UIManager::ShowPauseMenu() {
+    if (!IsShown(*_levelUpMenu))
+        TimeManager::StopTime(QuickChange);
+    _pauseMenu->Show({this, [this] { StartTime(SlowChange); }});
+}
+
+void UIManager::ShowAdsMenu(const EventShowAdsMenu& event) {
+    const Action<bool> onClose{this, [this, answer = event.Callback](bool isOk) {
+                                   OnWindowClosed();
+                                   answer(isOk);
+                               }};
+    StopTime({this, [this, onClose] { _adsBonusMenu->Init(onClose); }}, QuickChange);
+}
+
+void UIManager::OnVictimState() {
+    if (!DataManager::Instance() || Data().IsCheckDone(CheckId::GloryKill))
+        return;
+    Data().SetCheckDone(CheckId::GloryKill);
+    StopTime({this, [this] { _gloryKillHelpMenu->Init({this, &UIManager::OnWindowClosed}); }}, SlowChange);
+}
+
+void UIManager::OnPlayerDamage(const EventPlayerDamage& event) {
+    if (event.Damage < 1)
+        return;
+    Tweens::Kill(_hitCanvasGroup);
+    _hitCanvasGroup->SetAlpha(0);
+    _hitCanvasGroup->Object().SetActive(true);
+    Tweens::Sequence(this)
+        .Append(_hitCanvasGroup->FadeTo(1, FlashInTime))
+        .AppendInterval(FlashHoldTime)
+        .Append(_hitCanvasGroup->FadeTo(0, FlashOutTime))
+        .OnComplete({this, [this] { _hitCanvasGroup->Object().SetActive(false); }})
+        .SetId(_hitCanvasGroup);
+    Feedback::Pulse(Haptic::Warning);
+}
+
+} // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/foundation/components/initialization_waiter.h"
+
+#include <deque>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+} // namespace engine
+
+namespace game {
+
+class AdsBonusMenu;
+class DeathMenu;
+class GloryKillHelpMenu;
+class GunTestWinMenu;
+class LevelUpMenu;
+class PauseMenu;
+class Skill;
+class WaveProgressMenu;
+class WinMenu;
+struct EventLevelUp;
+struct EventPlayerDamage;
+struct EventShowAdsMenu;
+struct EventShowDeathPopup;
+struct EventWaveEnded;
+
+/// Turns the events of a level into windows, and stops and resumes time around them.
+///
+/// The skill choice, the bonus offer and the glory-kill help open only once time has stopped, one at a time and in the
+/// order they were asked for. Whatever comes between (a wave's end, the pause, a death) only makes them wait.
+class UIManager final : public InitializationWaiter {
+public:
+    static constexpr float ShowLosePause = 2; ///< Seconds of game time from the final death to its screen.
+
+    void Bind(Fields& fields) override;
+
+private:
+    struct PendingWindow {
+        Action<> Open;
+        float StopDuration = 0;
+    };
+
+    void OnWake() override;
+    void Enabled() override;
+    void OnFrame() override;
+    void Disabled() override;
+
+    /// Runs `callBack` once time has stopped and its turn has come.
+    void StopTime(Action<> callBack, float duration);
+    /// Does nothing while a window is open that needs time stopped, or is about to be.
+    void StartTime(float duration);
+    /// For a window that may have lain over the wave window, whose stop goes on.
+    void OnWindowClosed();
+    bool IsTimeHeld() const;
+    bool IsScreenTaken() const;
+
+    void ShowDeathMenu(const EventShowDeathPopup& event);
+    Routine PlayerDeath();
+    void ShowWinMenu();
+    void EndRun();
+    void ShowWaveEndMenu(const EventWaveEnded& event);
+    void ShowPauseMenu();
+    void ShowAdsMenu(const EventShowAdsMenu& event);
+    void OnVictimState();
+    void OnPlayerDamage(const EventPlayerDamage& event);
+
+    // The skill choices: ui_manager_skills.cpp.
+    void LevelUp(const EventLevelUp& event);
+    /// Drops queued levels until one offers something. False if none does.
+    bool ShowLevelUpMenu(bool isAds);
+    void OnSkillSelected(std::shared_ptr<Skill> skill);
+    bool ShowExtraChoice();
+    void EndChoices();
+
+    Ref<WinMenu> _winMenu;
+    Ref<GunTestWinMenu> _gunTestWinMenu;
+    Ref<SceneObject> _loseMenu;
+    Ref<SceneObject> _survivalMenu;
+    Ref<SceneObject> _gloryKillAnimation;
+    Ref<PauseMenu> _pauseMenu;
+    Ref<Button> _pauseButton;
+    Ref<LevelUpMenu> _levelUpMenu;
+    Ref<DeathMenu> _deathMenu;
+    Ref<GloryKillHelpMenu> _gloryKillHelpMenu;
+    Ref<AdsBonusMenu> _adsBonusMenu;
+    Ref<WaveProgressMenu> _waveProgressMenu;
+    Ref<CanvasGroup> _hitCanvasGroup;
+
+    std::deque<PendingWindow> _pendingWindows;
+    std::deque<int> _levelsToShow; ///< Run levels whose choice is still owed. 0 is the extra one, for a video.
+    float _lastAdsSkillMenuTime = 0;
+    bool _isChoicePending = false;
+    bool _isRunOver = false;
+};
+
+} // namespace game
