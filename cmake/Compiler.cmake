@@ -22,9 +22,10 @@ if(CCACHE)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# Not mold: 1.10 now and then starts the read-only range in an unmapped page, and the program cannot be loaded.
+find_program(LLD NAMES ld.lld-19 ld.lld)
+if(LLD)
+    add_link_options(--ld-path=${LLD})
 endif()
 
 if(QUELMARK_SANITIZE)
