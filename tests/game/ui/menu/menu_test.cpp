@@ -1,0 +1,180 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "game/data/data_manager.h"
+#include "game/foundation/events/events.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/ui/menu/popups/animated_popup.h"
+#include "game/ui/menu/screens/screen_manager.h"
+#include "game/ui/menu/shop/shop_view.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// The real menu scene.
+class MenuTest : public GameTest {
+protected:
+    /// `prepare` changes the player record before the menu opens.
+    void Open(std::string_view record, const std::function<void()>& prepare = [] {}) {
+        StartData(record);
+        Data().SetCheckDone(CheckId::StartLevelHelp);
+        prepare();
+        Scenes::Load(StaticData::MenuScene);
+        Step(4);
+    }
+
+    template <class E>
+    std::vector<E>& Hear() {
+        const auto heard = std::make_shared<std::vector<E>>();
+        Bus<E>().Add(Forever(), [heard](const E& event) { heard->push_back(event); });
+        return *heard;
+    }
+
+    static SceneObject& At(std::string_view path) {
+        return *World::Find<ScreenManager>()->Object().Find(fmt::format("Safe//{}", path));
+    }
+    static std::string TextAt(std::string_view path) { return At(path).GetComponent<Label>()->Text(); }
+    static std::string ShownScreen() { return World::Find<game::Screen>()->Object().Name(); }
+};
+
+TEST_F(MenuTest, OpensWhereThePlayerHasBusiness) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Maps": {"0": {"Level": 3}}})", "Levels"},
+        {R"({"Guns": {"%": {"Parts": 2}}})", "Inventory"},
+        {R"({"Guns": {"%": {"Parts": 2}}, "Gold": 0})", "Levels"},
+        {R"({"Guns": {"%": {"Parts": 2}}, "Gold": 900, "CurrentMap": -1})", "Survival"},
+    };
+    for (const auto& [record, screen] : cases) {
+        Open(ReplaceAll(record, "%", std::to_string(static_cast<int>(GunId::Pistol))));
+        EXPECT_EQ(ShownScreen(), screen) << record;
+        Restart();
+    }
+}
+
+TEST_F(MenuTest, ATryOutEndsInTheShop) {
+    Open("{}", [] {
+        const auto gun = std::make_shared<GunSave>();
+        gun->Id = GunId::Rocket;
+        Data().GunDataManager().SetTestGun(gun);
+    });
+    EXPECT_EQ(ShownScreen(), "Shop");
+    EXPECT_FALSE(Data().GunDataManager().GunSave(GunId::Rocket));
+}
+
+TEST_F(MenuTest, LockedTabsOnlyGiveHints) {
+    Open("{}");
+    const auto& hints = Hear<EventShowHint>();
+    Drive("tap Tabs/PVP\ntap Tabs/Survival\ntap Tabs/Levels");
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[0].Text, Localize("Menu.Hint.ComingSoon"));
+    EXPECT_EQ(hints[1].Text, Localize("Menu.Hint.UnlockLevelFirst", LocalizedName(MapId::Map2)));
+    EXPECT_EQ(ShownScreen(), "Levels");
+
+    Data().LevelsDataManager().UnlockMap(MapId::Map2);
+    Drive("tap Tabs/Survival");
+    EXPECT_EQ(ShownScreen(), "Survival");
+}
+
+void FinishFirstMap() {
+    LevelsDataManager& levels = Data().LevelsDataManager();
+    levels.MapProgress(MapId::Map1).Level = levels.Map(MapId::Map1)->DaysToUnlockNextMap;
+}
+
+TEST_F(MenuTest, AFinishedMapOpensTheNextAndThenAsksForAReview) {
+    const auto& opened = Hear<EventMapOpened>();
+    const auto& reviews = Hear<EventShowReviewPopup>();
+    Open("{}", FinishFirstMap);
+    Drive("wait 1.5");
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map1));
+    EXPECT_FALSE(At("Action/Play").IsActive());
+    Drive("wait 1");
+    EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map2));
+    EXPECT_TRUE(reviews.empty());
+    Drive("wait 0.3");
+    EXPECT_EQ(reviews.size(), 1u);
+}
+
+TEST_F(MenuTest, LeavingDuringAnUnlockWiresNothingTwice) {
+    Open(R"({"IsReviewDone": true, "Energy": 4, "LastUpdateEnergyTime": "29990101000000"})", FinishFirstMap);
+    const auto& refusals = Hear<EventNoEnergy>();
+    Drive("tap Tabs/Shop\nwait 3\ntap Tabs/Levels\ntap Action/Play");
+    EXPECT_EQ(refusals.size(), 1u);
+}
+
+TEST_F(MenuTest, SwipesBrowseAsFarAsTheFirstLockedMap) {
+    Open(R"({"Maps": {"0": {"Level": 3}}})");
+    Drive("drag 350 600 251 600 0.2\nwait 1");
+    EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map1));
+    Drive("drag 350 600 250 600 0.2\nwait 1\ndrag 350 600 200 600 0.2\nwait 1");
+    EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map2));
+    EXPECT_EQ(TextAt("DaysToUnlock/Text"),
+              Localize("Menu.Levels.DaysToUnlockLevel", Data().LevelsDataManager().Map()->DaysToUnlockNextMap - 3));
+    Drive("tap Television/NextLocked\nwait 1");
+    EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map1));
+}
+
+TEST_F(MenuTest, TheDayRowCatchesUpWithADayWon) {
+    Open(R"({"Maps": {"0": {"Level": 3}}, "LastPlayedMapProgress": {"Level": 2, "Wave": 1}})");
+    EXPECT_EQ(TextAt("Row/Day1/Day"), "Day 2");
+    EXPECT_TRUE(At("Row/Day2/Current").IsActive());
+    Drive("wait 1.3");
+    EXPECT_EQ(TextAt("Row/Day1/Day"), "Day 3");
+    EXPECT_TRUE(At("Row/Day1/Finished").IsActive());
+    EXPECT_TRUE(At("Row/Day2/Current").IsActive());
+    EXPECT_EQ(Data().LevelsDataManager().LastPlayedMapProgress().Level, 3);
+}
+
+TEST_F(MenuTest, ClosingTheStartHelpStartsTheDay) {
+    StartData(R"({"Maps": {"0": {"Level": 1}}})");
+    const auto& pointers = Hear<EventShowTutorial>();
+    Scenes::Load(StaticData::MenuScene);
+    Step(4);
+    ASSERT_EQ(pointers.size(), 1u);
+    const int energy = Data().ResourceDataManager().Energy();
+    pointers[0].OnClose();
+    EXPECT_EQ(Data().ResourceDataManager().Energy(), energy - Data().StaticData().StartLevelEnergy());
+    EXPECT_TRUE(Data().IsCheckDone(CheckId::StartLevelHelp));
+}
+
+TEST_F(MenuTest, TheDailyChestAddsPartsOfWhatWasSeenAndIsNotOwned) {
+    Open(R"({"Maps": {"0": {"Level": 4}}, "DailyChestSave": {"LastChestTime": "20000101000000"}})");
+    const size_t ownPrizes = Data().ChestsDataManager().ChestReward(RewardChestTypeId::DailyChest).size();
+    const auto& rewards = Hear<EventShowReward>();
+    const Ref<Button> button = At("DailyChest/Button").GetComponent<Button>();
+    button->Clicked.Raise();
+    button->Clicked.Raise();
+    ASSERT_EQ(rewards.size(), 1u);
+    ASSERT_GT(rewards[0].Prizes.size(), ownPrizes);
+    for (const auto& prize : std::span(rewards[0].Prizes).subspan(ownPrizes)) {
+        EXPECT_EQ(prize->Count, 5);
+        const auto* gun = dynamic_cast<const PriseGun*>(prize.get());
+        EXPECT_FALSE(gun && gun->Id == GunId::Pistol);
+    }
+}
+
+TEST_F(MenuTest, AnAnimatedPopupComesAndGoesWhileTimeStands) {
+    const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Popup: {extends: ui/kit/window, AnimatedPopup: {_overlay: ./Dimmer, _popup: ./Panel}})");
+    const Ref<Element> panel = canvas->Find("Popup/Panel")->GetComponent<Element>();
+    Time::SetScale(0);
+    EXPECT_LT(panel->AnchoredPosition().y, -1000);
+    Step(75);
+    EXPECT_EQ(panel->AnchoredPosition().y, 0);
+    canvas->GetComponentInChildren<AnimatedPopup>()->Close();
+    Step(75);
+    EXPECT_FALSE(canvas->Find("Popup")->IsActive());
+}
+
+TEST_F(MenuTest, WhatTheLayoutsTakeForGrantedHolds) {
+    Open("{}");
+    EXPECT_EQ(TextAt("Action/Play/Price/Text"), std::to_string(Data().StaticData().StartLevelEnergy()));
+    // These two countdowns show no hours.
+    EXPECT_LT(ShopContent::Get().ShopData().EnergyAdsPackMinutes, 60);
+    EXPECT_LT(ShopContent::Get().ShopData().TicketsAdsPackMinutes, 60);
+}
+
+} // namespace
+} // namespace game
