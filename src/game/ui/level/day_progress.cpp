@@ -26,9 +26,11 @@ DayProgress DayProgress::OfRun() {
     return At(run.Wave(), static_cast<int>(day.Waves.size()), run.TimeFromStartWave(), day.Wave(run.Wave()).Duration);
 }
 
-void ReportTutorialWave(int wave, Analytics::TutorialStepStatus status) {
+void ReportTutorialWave(int wave, bool isCleared) {
+    using enum Analytics::TutorialStepStatus;
     if (!Data().LevelsDataManager().IsMapOpened(MapId::Map2))
-        Plugins().Analytics().LogTutorialStepStatus(fmt::format("day_{0}_wave_{1}", FirstMapDay(), wave), status);
+        Plugins().Analytics().LogTutorialStepStatus(fmt::format("day_{0}_wave_{1}", FirstMapDay(), wave),
+                                                    isCleared ? Complete : Fail);
 }
 
 int FirstMapDay() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/services/analytics/analytics_manager.h"
-
 namespace game {
 
 /// How far a run has come, in whole per cent. Neither figure reaches 100.
@@ -15,7 +13,7 @@ struct DayProgress {
 };
 
 /// Until the second map is open, every wave is a step of the tutorial.
-void ReportTutorialWave(int wave, Analytics::TutorialStepStatus status);
+void ReportTutorialWave(int wave, bool isCleared);
 
 /// The day that the player has reached on the first map, by which a newcomer is spared some offers.
 int FirstMapDay();

@@ -100,7 +100,7 @@ void LoseMenu::OnEnable() {
     _waveProgressBar->SetState(levels.CurrentMap(), wave);
     StartRoutine(ShowPrizes(prizes, FirstMapDay() == 0 || (FirstMapDay() <= LastGuidedDay && wave == 0)));
 
-    ReportTutorialWave(wave, Analytics::TutorialStepStatus::Fail);
+    ReportTutorialWave(wave, /*isCleared=*/false);
     Plugins().Analytics().LogLoseLevel();
     const DayProgress progress = DayProgress::OfRun();
     levels.SetLevelProgress(wave, progress.WavePercent);

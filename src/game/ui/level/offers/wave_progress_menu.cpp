@@ -41,7 +41,7 @@ void WaveProgressMenu::Bind(Fields& fields) {
 void WaveProgressMenu::Init(int wave, int wavesCount, Action<> callBack) {
     _callBack = std::move(callBack);
     GrantPrizes(wave);
-    ReportTutorialWave(wave, Analytics::TutorialStepStatus::Complete);
+    ReportTutorialWave(wave, /*isCleared=*/true);
     LevelsDataManager& levels = Data().LevelsDataManager();
     if (wave >= std::ssize(levels.BalanceForLevel().Waves) - 1)
         return _callBack();
