@@ -79,8 +79,10 @@ TEST_F(Enemies, NoneGetsStuckInAnAttack) {
     for (const EnemyTypeId kind : {Fat, Rugby, OneHanded, LaserZombie, Jumper, Shield, BossSpider, BossTvHand, Venom,
                                    BossBonusWave, JumperBoss, RugbyBoss, ShieldBoss}) {
         const Ref<Enemy> enemy = SpawnEnemy(kind, {0, 0, 8});
-        Run(25);
-        HealHero();
+        for (int second = 0; second < 25; ++second) {
+            Run(1);
+            HealHero();
+        }
         EXPECT_TRUE(IsHeroHurtWithin(12)) << EnumName(kind);
         enemy->ReturnToPool();
         Run(8);
