@@ -82,6 +82,7 @@ TEST_F(Enemies, NoneGetsStuckInAnAttack) {
         for (int second = 0; second < 25; ++second) {
             Run(1);
             HealHero();
+            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true); // Toxic pools hurt their makers too.
         }
         EXPECT_TRUE(IsHeroHurtWithin(12)) << EnumName(kind);
         enemy->ReturnToPool();
