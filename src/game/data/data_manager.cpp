@@ -2,6 +2,7 @@
 
 #include "game/hero/effects/effects_manager.h"
 #include "game/services/social/social_data_manager.h"
+#include "game/services/tasks/achievements_manager.h"
 #include "game/skills/skill_manager.h"
 
 namespace game {
@@ -84,7 +85,7 @@ void ClampLevels(const OrderedMap<Id, std::shared_ptr<Record>>& owned) {
 REGISTER_CLASS(DataManager);
 
 void DataManager::Bind(Fields& fields) {
-    FIELDS(fields, _staticData, _saveData);
+    FIELDS(fields, _staticData, _saveData, _achievementsStaticData);
 }
 
 void DataManager::OnAwake() {
@@ -107,6 +108,8 @@ void DataManager::OnAwake() {
     build(_timersDataManager);
     _skillManager = std::make_shared<game::SkillManager>();
     build(_socialDataManager);
+    _achievementsManager = std::make_shared<game::AchievementsManager>(SaveData(), AchievementsStaticData());
+    SocialDataManager().OnRecordRestored.Add(_achievementsManager.get(), &game::AchievementsManager::BindSavedLists);
 
     RepairRecord();
 }

@@ -1,5 +1,7 @@
 #include "game/data/record/save_data.h"
 
+#include "game/foundation/ids/daily_achievement_names.h"
+
 namespace game {
 namespace {
 

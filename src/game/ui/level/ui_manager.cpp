@@ -13,6 +13,8 @@
 #include "game/ui/level/offers/wave_progress_menu.h"
 #include "game/ui/level/pause/glory_kill_menus.h"
 #include "game/ui/level/pause/pause_menu.h"
+#include "game/ui/menu/popups/popup_review.h"
+#include "game/ui/menu/popups/popup_settings.h"
 
 namespace game {
 
@@ -40,7 +42,8 @@ bool IsShown(const Component& window) {
 
 void UIManager::Bind(Fields& fields) {
     FIELDS(fields, _winMenu, _gunTestWinMenu, _loseMenu, _survivalMenu, _gloryKillAnimation, _pauseMenu, _pauseButton,
-           _levelUpMenu, _deathMenu, _gloryKillHelpMenu, _adsBonusMenu, _waveProgressMenu, _hitCanvasGroup);
+           _levelUpMenu, _deathMenu, _gloryKillHelpMenu, _adsBonusMenu, _waveProgressMenu, _settingsMenu, _popupReview,
+           _hitCanvasGroup);
 }
 
 void UIManager::OnWake() {
@@ -58,6 +61,8 @@ void UIManager::Enabled() {
     Listen(Bus<EventShowAdsMenu>(), &UIManager::ShowAdsMenu);
     Listen(Bus<EventVictimState>(), &UIManager::OnVictimState);
     Listen(Bus<EventPlayerDamage>(), &UIManager::OnPlayerDamage);
+    Listen(Bus<EventShowSettings>(), &UIManager::ShowSettingsMenu);
+    Listen(Bus<EventShowReviewPopup>(), &UIManager::ShowReviewPopup);
     Listen(_pauseButton->Clicked, &UIManager::ShowPauseMenu);
 
     _hitCanvasGroup->Object().SetActive(false);
@@ -175,6 +180,16 @@ void UIManager::ShowAdsMenu(const EventShowAdsMenu& event) {
                                    answer(isOk);
                                }};
     StopTime({this, [this, onClose] { _adsBonusMenu->Init(onClose); }}, QuickChange);
+}
+
+void UIManager::ShowSettingsMenu() {
+    AdsManager::HideBanner();
+    _settingsMenu->Show({this, [] { AdsManager::ShowBanner(); }});
+}
+
+void UIManager::ShowReviewPopup() {
+    AdsManager::HideBanner();
+    _popupReview->Object().SetActive(true);
 }
 
 void UIManager::OnVictimState() {

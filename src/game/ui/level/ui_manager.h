@@ -17,6 +17,8 @@ class GloryKillHelpMenu;
 class GunTestWinMenu;
 class LevelUpMenu;
 class PauseMenu;
+class PopupReview;
+class PopupSettings;
 class Skill;
 class WaveProgressMenu;
 class WinMenu;
@@ -63,6 +65,8 @@ private:
     void ShowWaveEndMenu(const EventWaveEnded& event);
     void ShowPauseMenu();
     void ShowAdsMenu(const EventShowAdsMenu& event);
+    void ShowSettingsMenu();
+    void ShowReviewPopup();
     void OnVictimState();
     void OnPlayerDamage(const EventPlayerDamage& event);
 
@@ -86,6 +90,8 @@ private:
     Ref<GloryKillHelpMenu> _gloryKillHelpMenu;
     Ref<AdsBonusMenu> _adsBonusMenu;
     Ref<WaveProgressMenu> _waveProgressMenu;
+    Ref<PopupSettings> _settingsMenu;
+    Ref<PopupReview> _popupReview;
     Ref<CanvasGroup> _hitCanvasGroup;
 
     std::deque<PendingWindow> _pendingWindows;

@@ -1,7 +1,12 @@
 #include "game/ui/menu/popups/popups_manager.h"
 
 #include "game/foundation/events/events.h"
+#include "game/services/tasks/achievements_menu.h"
 #include "game/ui/menu/daily/popup_daily_reward.h"
+#include "game/ui/menu/popups/popup_review.h"
+#include "game/ui/menu/popups/popup_reward.h"
+#include "game/ui/menu/popups/popup_settings.h"
+#include "game/ui/menu/popups/popup_tutorial.h"
 
 namespace game {
 
@@ -16,7 +21,7 @@ void Show(Ref<Component> popup) {
 } // namespace
 
 void PopupsManager::Bind(Fields& fields) {
-    FIELDS(fields, _popupDailyReward);
+    FIELDS(fields, _popupSettings, _popupReward, _popupReview, _popupDailyReward, _popupTutorial, _achievementsMenu);
 }
 
 void PopupsManager::OnWake() {
@@ -25,8 +30,17 @@ void PopupsManager::OnWake() {
 }
 
 void PopupsManager::OnEnable() {
+    Listen(Bus<EventShowSettings>(), [this] { _popupSettings->Show(); });
     Listen(Bus<EventHideAllPopups>(), &PopupsManager::HideAll);
+    Listen(Bus<EventShowReward>(), [this](const EventShowReward& event) {
+        _popupReward->Init(event.Prizes, event.RewardChestTypeId);
+        Show(_popupReward);
+    });
+    Listen(Bus<EventShowReviewPopup>(), [this] { Show(_popupReview); });
     Listen(Bus<EventShowDailyChestPopup>(), [this] { Show(_popupDailyReward); });
+    Listen(Bus<EventShowTutorial>(),
+           [this](const EventShowTutorial& event) { _popupTutorial->Set(event.TargetRect, event.OnClose); });
+    Listen(Bus<EventShowAchievementsMenu>(), [this] { Show(_achievementsMenu); });
 }
 
 void PopupsManager::HideAll() {
