@@ -33,7 +33,9 @@ children:
 } // namespace
 
 LevelTest::LevelTest() {
-    StartData();
+    // No tasks are due: a draw would load the map's days, which a test may yet want to write.
+    StartData(R"({"DailyAchievementsChestSave":
+                  {"LastDayCheckTime": "21000101000000", "LastWeekCheckTime": "21000101000000"}})");
     Spawn(Field);
 }
 
