@@ -11,6 +11,7 @@ REGISTER_CLASS(GradeButton);
 namespace {
 
 constexpr float HintDuration = 2;
+constexpr float DoubleTapTime = 0.3f;
 
 } // namespace
 
@@ -28,8 +29,11 @@ void LevelUpButton::UpdateView() {
 }
 
 void LevelUpButton::OnButtonClick() {
+    if (Time::Unscaled() < _slipEndTime)
+        return;
     if (!IsEnoughParts() || !IsEnoughGold())
         return Refuse();
+    _slipEndTime = Time::Unscaled() + DoubleTapTime;
     SoundManager::PlaySound(SoundType::LevelUp);
     Feedback::Pulse(Haptic::MediumImpact);
     EventTap.Raise();

@@ -37,6 +37,7 @@ private:
     Ref<Button> _button;
     Ref<SceneObject> _arrow;
     std::shared_ptr<LevelUpAble> _save;
+    float _slipEndTime = 0; ///< Unscaled. Until then a tap is taken for the second half of a double tap.
 };
 
 /// A button with a count, hidden while that is not above zero.
