@@ -123,6 +123,8 @@ void PopupWeaponInfo::ShowCloseHelp() {
 
 void PopupWeaponInfo::OnHelpCloseTap() {
     OnCloseTap();
+    // The lesson may have come here through the popup of the carried guns, which would be left over the map.
+    Broadcast(EventHideAllPopups{});
     ShowLevelsScreen();
 }
 

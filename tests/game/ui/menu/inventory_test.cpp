@@ -1,0 +1,127 @@
+#include "game/ui/menu/inventory/details/parameter_lists.h"
+#include "game/ui/menu/inventory/details/skill_lists.h"
+#include "game/ui/menu/inventory/popups/info_popups.h"
+#include "game/ui/menu/inventory/popups/list_popups.h"
+#include "game/ui/menu/inventory/weapon_slots.h"
+#include "support/game/widget_test.h"
+
+namespace game {
+namespace {
+
+class Inventory : public WidgetTest {
+protected:
+    /// The pistol's popup. Its first level-up costs two parts and 200 coins.
+    void ShowPistol(int parts, int gold, bool isLessonDone = true) {
+        Show("  Popup: {extends: ui/menu/inventory/popups/gun_info}",
+             R"({"Maps": {"0": {"Level": 3}}, "Checks": [5, 8]})");
+        if (isLessonDone)
+            Data().SetCheckDone(CheckId::GradeGun);
+        Bus<EventShowTutorial>().Add(Forever(), [this](const EventShowTutorial& event) { Lesson = event.OnClose; });
+        Reopen(parts, gold);
+    }
+
+    void Reopen(int parts, int gold) {
+        At("Popup").SetActive(false);
+        Pistol().Parts = parts;
+        Data().SaveData().Gold = gold;
+        Get<PopupWeaponInfo>("Popup").Set(Data().GunDataManager().Gun(), false);
+        At("Popup").SetActive(true);
+        Step(40);
+    }
+
+    static GunSave& Pistol() { return *Data().GunDataManager().GunSave(GunId::Pistol); }
+
+    Action<> Lesson;
+};
+
+TEST_F(Inventory, ADifferenceIsGreenWhenItsListCountsItAsBetter) {
+    using enum GunParameterId;
+    EXPECT_EQ(GunParametersContainer::MakeDiffString(100, 100, Damage), "");
+    EXPECT_EQ(GunParametersContainer::MakeDiffString(120, 100, Damage), "<color=red>-20</color>");
+    EXPECT_EQ(GunParametersContainer::MakeDiffString(150, 140, Reloading), "<color=green>-10</color>");
+    EXPECT_EQ(GunParametersContainer::MakeDiffString(10, 12, Rate), "<color=green>+2</color>");
+    EXPECT_EQ(GunGradeParametersContainer::MakeDiffString(10, 12, Rate), "<color=red>+2</color>");
+}
+
+TEST_F(Inventory, APreviewListsKeptThenChangedThenNewStartSkills) {
+    ShowPistol(0, 0);
+    Pistol().Level = Level::Level4;
+    Get<GunSpecialSkillsContainer>("Popup//StartSkills").Set(Pistol(), Level::Level6);
+
+    std::vector<std::string> rows;
+    for (const Ref<Label>& label : At("Popup//StartSkills").GetComponentsInChildren<Label>())
+        rows.push_back(label->Text());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[0].starts_with("<color=white>1: ")) << rows[0];
+    EXPECT_TRUE(rows[3].starts_with("1<color=green>+1</color>: ")) << rows[3];
+    EXPECT_TRUE(rows[4].starts_with("<color=green>1: ")) << rows[4];
+}
+
+TEST_F(Inventory, OnlyOneSmallShortfallIsOfferedForAVideo) {
+    ShowPistol(0, 0);
+    Pistol().Level = Level::Level5;
+    const int need = Data().StaticData().PartsToLevelUp(Level::Level5);
+    const int cost = Data().StaticData().GradeCost(Pistol());
+    const struct {
+        int PartsShort, GoldShort;
+        bool HasPartsOffer, HasGoldOffer;
+    } cases[] = {{2, 0, true, false},     {3, 0, false, false}, {0, 1500, false, true},
+                 {0, 1501, false, false}, {1, 1, false, false}, {0, 0, false, false}};
+    for (const auto& [partsShort, goldShort, hasPartsOffer, hasGoldOffer] : cases) {
+        SCOPED_TRACE(fmt::format("{} parts and {} coins short", partsShort, goldShort));
+        Reopen(need - partsShort, cost - goldShort);
+        EXPECT_EQ(At("Popup//Price/Parts/TopUp").IsActive(), hasPartsOffer);
+        EXPECT_EQ(At("Popup//Price/Gold/TopUp").IsActive(), hasGoldOffer);
+    }
+
+    Reopen(need - 1, cost);
+    Drive("tap Price/Parts/TopUp\nwait 5\ntap LevelUpButton");
+    EXPECT_EQ(Pistol().Level, Level::Level6);
+}
+
+TEST_F(Inventory, ARefusedLevelUpNamesWhatIsMissingAndSpendsNothing) {
+    ShowPistol(1, 0);
+    Drive("tap LevelUpButton");
+    Reopen(2, 150);
+    Drive("tap LevelUpButton");
+    EXPECT_EQ(Hints, (std::vector<std::string>{"Parts still needed: 1", "Coins still needed: 50"}));
+    EXPECT_EQ(Pistol().Parts, 2);
+    EXPECT_EQ(Data().SaveData().Gold, 150);
+}
+
+TEST_F(Inventory, ALessonThatCanNoLongerBePaidForOnlyEnds) {
+    ShowPistol(2, 200, false);
+    ASSERT_TRUE(Lesson);
+    Data().ResourceDataManager().AddSC(-1, "");
+    Lesson();
+    EXPECT_TRUE(Data().IsCheckDone(CheckId::GradeGun));
+    EXPECT_EQ(Pistol().Level, Level::Level1);
+    EXPECT_EQ(Data().SaveData().Gold, 199);
+}
+
+TEST_F(Inventory, AnAuthoredRecordOfAnOwnedGunGivesWayToThePlayersOwn) {
+    ShowPistol(2, 200);
+    Get<PopupWeaponInfo>("Popup").Set(Pistol().CopyForLevel(Level::Level20), false);
+    Drive("tap LevelUpButton");
+    EXPECT_EQ(Pistol().Level, Level::Level2);
+}
+
+TEST_F(Inventory, ADraggedGunChangesSlotsOnlyIfItIsCarried) {
+    Show("  Popup: {extends: ui/menu/inventory/popups/carried_guns, active: true}",
+         R"({"Guns": {"10": {}, "20": {}, "31": {}}, "Heroes": {"0": {"GunId": 10, "GunIds": [10, 20]}}})");
+    const Vector3 from = At("Popup//Slot2/Gun").Position();
+    const Vector3 to = At("Popup//Slot1/Gun").Position();
+    const std::string drag = fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} 0.3", from.x, from.y, to.x, to.y);
+    const std::vector swapped{GunId::ShortGun, GunId::Pistol};
+
+    Drive(drag);
+    EXPECT_EQ(Data().GunDataManager().GunIds(), swapped);
+    EXPECT_NEAR(At("Popup//Slot2/Gun").Position().x, from.x, 0.5f);
+
+    Get<WeaponIcon>("Popup//Slot2/Gun").Init(Data().GunDataManager().GunSave(GunId::AK));
+    Drive(drag);
+    EXPECT_EQ(Data().GunDataManager().GunIds(), swapped);
+}
+
+} // namespace
+} // namespace game
