@@ -15,6 +15,12 @@ struct State {
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetSlot>> Slots;
     std::vector<std::shared_ptr<AssetSlot>> InOrderNamed;
     std::map<std::string, std::shared_ptr<Settings>> SettingsFiles;
+
+    /// Assets may name each other in a circle, which would keep them all alive.
+    ~State() {
+        for (const std::shared_ptr<AssetSlot>& slot : InOrderNamed)
+            slot->Value = nullptr;
+    }
 };
 
 Global<State> state;
