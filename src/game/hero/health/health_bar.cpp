@@ -75,6 +75,7 @@ void HealthBar::ShowHealth() {
 }
 
 void HealthBar::OnWake() {
+    _prevHealth = _health;
     _callOnDeath = Object().GetComponentsInChildren<IOnDeath>(Search::IncludeInactive);
 }
 
