@@ -1,7 +1,6 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
-#include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
 #include "game/data/data_manager.h"
 #include "game/data/record/save_data.h"
@@ -53,8 +52,6 @@ protected:
 };
 
 TEST_P(ArenasLong, EveryLayoutHasEnoughSpawnPointsWithinReachAndOutOfSight) {
-    if (!Blueprint::Exists(ContentFiles::Yaml("settings/engine").Find("Scenes")->Items()[GetParam()].Text()))
-        GTEST_SKIP();
     Enter(0);
     const int layouts = std::ssize(EnemyGenerator::Instance()->SpawnPositions);
     EXPECT_GE(layouts, LeastLayouts);

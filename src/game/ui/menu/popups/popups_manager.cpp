@@ -3,12 +3,12 @@
 #include "game/foundation/events/events.h"
 #include "game/services/tasks/achievements_menu.h"
 #include "game/ui/menu/daily/popup_daily_reward.h"
+#include "game/ui/menu/inventory/popups/info_popups.h"
+#include "game/ui/menu/inventory/popups/list_popups.h"
 #include "game/ui/menu/popups/popup_review.h"
 #include "game/ui/menu/popups/popup_reward.h"
 #include "game/ui/menu/popups/popup_settings.h"
 #include "game/ui/menu/popups/popup_tutorial.h"
-#include "game/ui/menu/inventory/popups/info_popups.h"
-#include "game/ui/menu/inventory/popups/list_popups.h"
 
 namespace game {
 

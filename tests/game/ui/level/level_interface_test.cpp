@@ -1,0 +1,294 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "game/data/data_manager.h"
+#include "game/foundation/foundation.h"
+#include "game/hero/guns/shooter.h"
+#include "game/hero/health/health_bar.h"
+#include "game/hero/health/health_controller.h"
+#include "game/hero/player_controller.h"
+#include "game/level/enemy_generator.h"
+#include "game/services/social/social_data_manager.h"
+#include "game/skills/skill_manager.h"
+#include "game/ui/level/day_progress.h"
+#include "game/ui/level/ui_manager.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int FirstLevelScene = StaticData::MenuScene + 1;
+
+/// The first map's real scene, on a day on which every offer is made.
+class LevelInterface : public GameTest {
+protected:
+    LevelInterface() {
+        StartData(R"({"Maps": {"0": {"Level": 3}, "1": {"Level": 1}}, "HC": 100})");
+        Data().SetCheckDone(CheckId::GloryKill);
+    }
+
+    void Enter() {
+        Scenes::Load(FirstLevelScene);
+        Run(2.5f);
+        _startGrades = Grades();
+    }
+
+    static SceneObject& Window(std::string_view path) {
+        Ref<SceneObject> found;
+        World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
+            if (dynamic_cast<UIManager*>(&component))
+                found = component.Object().Find(fmt::format("Safe/{}", path));
+        });
+        return *found;
+    }
+    static bool IsShown(std::string_view path) { return Window(path).IsActiveInHierarchy(); }
+    static HealthBar& Health() { return *PlayerController::Instance()->HealthController()->HealthBar(); }
+    static int Gems() { return Data().ResourceDataManager().HC(); }
+    static void GainLevels(int count) { RunData().AddXp(RunData().XpToNextLevel(count - 1)); }
+    /// Those gained since the level began.
+    int Grades() const {
+        int grades = -_startGrades;
+        for (const auto& [id, skill] : Data().SkillManager().Skills())
+            grades += skill->Level;
+        return grades;
+    }
+
+    void ChooseSkill() { Drive("until LevelUpMenu 3\nwait 0.6\nexpect /timeScale == 0\ntap SkillButton\nwait 0.4"); }
+    void ExpectTimeRuns() { Drive("wait 1.1\nexpect /timeScale == 1"); }
+
+private:
+    int _startGrades = 0;
+};
+
+TEST(DayProgress, CountsTheWavesBeforeTheBonusAndNeverReachesAHundred) {
+    struct Case {
+        int Wave, Waves;
+        float Seconds;
+        int Duration, Percent;
+    };
+    for (const Case& day :
+         {Case{2, 6, 30, 60, 50}, {4, 5, 59, 60, 99}, {0, 3, 500, 30, 49}, {0, 1, 15, 60, 25}, {0, 2, 0.5f, 0, 50}})
+        EXPECT_EQ(DayProgress::At(day.Wave, day.Waves, day.Seconds, day.Duration).DayPercent, day.Percent);
+}
+
+TEST_F(LevelInterface, TwoLevelsAtOnceAreTwoChoicesInOneStop) {
+    Enter();
+    int closings = 0;
+    Trackable listener;
+    Bus<EventGradeWindowClosed>().Add(&listener, [&] { ++closings; });
+    GainLevels(2);
+    ChooseSkill();
+    EXPECT_EQ(Time::Scale(), 0);
+    ChooseSkill();
+    ExpectTimeRuns();
+    EXPECT_EQ(Grades(), 2);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(LevelInterface, AChoiceSurvivesTheEndOfAWaveInTheSameFrame) {
+    Enter();
+    for (const bool isLevelUpFirst : {true, false}) {
+        if (isLevelUpFirst)
+            GainLevels(1);
+        Broadcast(EventWaveEnded{.Wave = 0, .WavesCount = 4});
+        if (!isLevelUpFirst)
+            GainLevels(1);
+        ChooseSkill();
+        Drive("wait 2\nexpect /timeScale == 0\ntap WaveProgressMenu._nextWaveButton");
+        ExpectTimeRuns();
+    }
+    EXPECT_EQ(Grades(), 2);
+}
+
+TEST_F(LevelInterface, AChoiceWaitsForARevivedHeroAndIsDroppedWithADeadOne) {
+    Enter();
+    GainLevels(1);
+    Drive("cheat Kill Hero\nwait 2");
+    EXPECT_FALSE(IsShown("SkillChoice"));
+    Drive("tap DeathMenu._goldReviveButton");
+    ChooseSkill();
+    ExpectTimeRuns();
+
+    Health().MakeDamage(Health().Hp());
+    GainLevels(1);
+    Drive("until DeathMenu 2\nwait 1\ntap DeathMenu._closeButton\nuntil LoseMenu 4\nexpect /timeScale == 1");
+    EXPECT_FALSE(IsShown("SkillChoice"));
+    EXPECT_EQ(Grades(), 1);
+}
+
+TEST_F(LevelInterface, RedrawsCostMoreEachTimeAndAreRefusedWhenShortOrClosing) {
+    Enter();
+    GainLevels(1);
+    Drive("until LevelUpMenu\nwait 0.6\ntap LevelUpMenu._reshuffleButtonPay");
+    EXPECT_EQ(Gems(), 95);
+    EXPECT_FALSE(IsShown("SkillChoice//Reshuffle/Video"));
+
+    Data().ResourceDataManager().AddHC(-90, "");
+    Drive("tap LevelUpMenu._reshuffleButtonPay");
+    EXPECT_EQ(Gems(), 5);
+
+    Data().ResourceDataManager().AddHC(90, "");
+    const Vector3 button = Window("SkillChoice//Reshuffle/Pay").Position();
+    Drive(fmt::format("wait 0.6\ntap SkillButton\ntap {} {}\nwait 0.4", button.x, button.y));
+    EXPECT_EQ(Gems(), 95);
+    EXPECT_EQ(Grades(), 1);
+}
+
+TEST_F(LevelInterface, AnExtraChoiceForAVideoFollowsAfterAHundredSeconds) {
+    Enter();
+    EnemyGenerator::Instance()->Object().SetActive(false);
+    EnemyGenerator::Instance()->KillAllEnemies();
+    Time::SetScale(10);
+    Run(10.1f);
+    GainLevels(1);
+    ChooseSkill();
+    EXPECT_TRUE(IsShown("SkillChoice//NoThanks"));
+    ChooseSkill();
+    Run(3.5f);
+    ExpectTimeRuns();
+    EXPECT_EQ(Grades(), 2);
+}
+
+TEST_F(LevelInterface, ThePauseTheBonusOfferAndTheHelpStopAndResumeTime) {
+    Data().SaveData().Checks.clear();
+    Enter();
+    Drive("tap UIManager._pauseButton\nwait 0.6\nexpect /timeScale == 0\ntap PauseMenu._continueButton");
+    ExpectTimeRuns();
+
+    std::vector<bool> answers;
+    Trackable listener;
+    Broadcast(EventShowAdsMenu{.Callback = {&listener, [&](bool isTaken) { answers.push_back(isTaken); }}});
+    Broadcast(EventVictimState{});
+    Drive("wait 1.5\nexpect /timeScale == 0\ntap AdsBonusMenu._noThanksButton\nwait 5\nexpect /timeScale == 0");
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_TRUE(IsShown("GloryKillHelp"));
+    Drive("stick 0 1 0.6");
+    Broadcast(EventVictimState{});
+    ExpectTimeRuns();
+}
+
+TEST_F(LevelInterface, TakingAllBonusesGrantsTheContractsTwoChoices) {
+    Enter();
+    Broadcast(EventShowAdsMenu{});
+    Drive("wait 1.2\ntap AdsBonusMenu._takeAllButtonAds\nwait 3.5");
+    ChooseSkill();
+    ChooseSkill();
+    ExpectTimeRuns();
+    EXPECT_EQ(Grades(), 2);
+}
+
+TEST_F(LevelInterface, TheWaveWindowHealsOnlyForThoseWhoCanPayAndDoublesItsPrizes) {
+    Enter();
+    Health().MakeDamage(50);
+    Broadcast(EventWaveEnded{.Wave = 0, .WavesCount = 4});
+    Data().ResourceDataManager().AddHC(19 - Gems(), "");
+    Drive("wait 2\ntap WaveProgressMenu._healButton");
+    EXPECT_EQ(Gems(), 19);
+    EXPECT_LT(Health().Hp(), Health().MaxHp());
+    Data().ResourceDataManager().AddHC(1, "");
+    Drive("tap WaveProgressMenu._healButton");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Health().Hp(), Health().MaxHp());
+
+    const int authored = Data().PrizeManager().Prizes(0, false).at(0)->Count;
+    const std::shared_ptr<CountAble> prize = Data().PrizeManager().CashedWavePrizes().at(0);
+    const int once = prize->Count;
+    Drive("tap WaveProgressMenu._2XRewardsButtonAds\nwait 4\nexpect /timeScale == 0");
+    EXPECT_EQ(prize->Count, 2 * once);
+    EXPECT_EQ(Data().PrizeManager().Prizes(0, false).at(0)->Count, authored);
+}
+
+TEST_F(LevelInterface, TheTimerStopsTheSpawningASecondAfterItRunsOut) {
+    Enter();
+    const Ref<EnemyGenerator> generator = EnemyGenerator::Instance();
+    Health().SetHealth(100000);
+    PlayerController::Instance()->SetControl(false);
+    ASSERT_TRUE(RunUntil([&] { return generator->TimeLeft() == 0; }, 200));
+    EXPECT_THAT(Drive("ui"), HasSubstr("00:01"));
+    Run(1.8f);
+    EXPECT_FALSE(generator->IsGenerationStopped());
+    EXPECT_TRUE(IsShown("HeadsUp//Enemies"));
+    Run(0.4f);
+    EXPECT_TRUE(generator->IsGenerationStopped());
+}
+
+TEST_F(LevelInterface, EveryWayOutOfThePauseLeavesNormalTimeAndNoRunToResume) {
+    const std::pair<std::string_view, int> ways[] = {
+        {"tap PauseMenu._restartButton\nwait 0.2", FirstLevelScene},
+        {"tap MenuButton\nwait 2", StaticData::MenuScene},
+        {"tap LoseButton\nuntil LoseMenu 3\nwait 2\ntap LoseMenu._menu\nwait 2", StaticData::MenuScene}};
+    for (const auto& [taps, scene] : ways) {
+        SCOPED_TRACE(taps);
+        Data().InLevelProgress().InProgress = false;
+        Enter();
+        Data().InLevelProgress().InProgress = true;
+        Drive(fmt::format("tap UIManager._pauseButton\nwait 0.6\n{}", taps));
+        EXPECT_EQ(Scenes::ActiveIndex(), scene);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Data().InLevelProgress().InProgress);
+    }
+}
+
+TEST_F(LevelInterface, ALostTryOutCreditsAndRecordsNothing) {
+    const auto lent = std::make_shared<GunSave>();
+    lent->Id = GunId::MP5;
+    Data().GunDataManager().SetTestGun(lent);
+    Data().LevelsDataManager().SetLevelProgress(2, 40);
+    const int coins = Data().ResourceDataManager().SC();
+    Enter();
+    Broadcast(EventPlayerDeath{});
+    Drive("until LoseMenu 3\nwait 1");
+    EXPECT_EQ(Data().ResourceDataManager().SC(), coins);
+    EXPECT_EQ(Data().LevelsDataManager().MapProgress().Wave, 2);
+    EXPECT_FALSE(IsShown("Lose//Buttons/Gold"));
+    EXPECT_TRUE(IsShown("Lose//Buttons/Menu"));
+}
+
+TEST_F(LevelInterface, SurvivalKeepsTheBestScore) {
+    Data().LevelsDataManager().UnlockMap(MapId::Survival);
+    Data().LevelsDataManager().SetCurrentMap(MapId::Survival);
+    for (const int kills : {500, 300}) {
+        Enter();
+        RunData().EnemyKilled(kills - RunData().Kills());
+        Broadcast(EventPlayerDeath{});
+        Drive("until SurvivalMenu 3\nwait 2");
+        EXPECT_EQ(IsShown("SurvivalOver//NewBest"), kills == 500);
+        EXPECT_EQ(Data().SocialDataManager().LeaderboardScore(LeaderboardId::Survival) / 100, 5);
+    }
+}
+
+TEST_F(LevelInterface, ATouchOnTheGunBarSwitchesGuns) {
+    Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds.push_back(GunId::MP5);
+    const auto second = std::make_shared<GunSave>();
+    second->Id = GunId::MP5;
+    Data().SaveData().Guns[GunId::MP5] = second;
+    Enter();
+    Drive("tap Guns/Gun2\nwait 1.5");
+    EXPECT_EQ(PlayerController::Instance()->Shooter()->GunId(), GunId::MP5);
+    EXPECT_TRUE(IsShown("HeadsUp/Guns/Gun2/Selected"));
+    EXPECT_FALSE(IsShown("HeadsUp/Guns/Gun3"));
+}
+
+TEST_F(LevelInterface, ARunKilledAfterAWaveGoesOnWithItsWaveSkillsCoinsAndHealth) {
+    Enter();
+    GainLevels(1);
+    ChooseSkill();
+    RunData().AddGold(70);
+    Health().MakeDamage(30);
+    Drive("wait 1\ncheat FinishWave\nautoplay 20 WaveProgressMenu");
+    const auto snapshot = [] { return std::tuple(RunData().Wave(), Grades(), RunData().Gold(), Health().Hp()); };
+    const auto before = snapshot();
+    Step();
+
+    Restart();
+    Launch();
+    Drive("until UIManager\nwait 1");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(EnemyGenerator::Instance()->CurrentWave(), 1);
+}
+
+} // namespace
+} // namespace game
