@@ -279,7 +279,7 @@ TEST_F(LevelInterface, ARunKilledAfterAWaveGoesOnWithItsWaveSkillsCoinsAndHealth
     RunData().AddGold(70);
     Health().MakeDamage(30);
     Drive("wait 1\ncheat FinishWave\nautoplay 20 WaveProgressMenu");
-    const auto snapshot = [] { return std::tuple(RunData().Wave(), Grades(), RunData().Gold(), Health().Hp()); };
+    const auto snapshot = [this] { return std::tuple(RunData().Wave(), Grades(), RunData().Gold(), Health().Hp()); };
     const auto before = snapshot();
     Step();
 
