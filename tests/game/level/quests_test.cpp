@@ -22,7 +22,9 @@ protected:
     }
     void StartDay(std::string_view quests) {
         WriteContent("settings/maps/main_street.yaml",
-                     fmt::format("{{_levels: [settings/days/main_street_1], _quests: [{{_quests: {}}}]}}", quests));
+                     fmt::format("{{_levels: [{{Waves: [{{Duration: 30, Enemys: [{{EnemyTypeId: Simple, Count: 20, "
+                                 "Time: 1}}]}}]}}], _quests: [{{_quests: {}}}]}}",
+                                 quests));
         StartLevel();
         Disarm();
         Manager->Init();

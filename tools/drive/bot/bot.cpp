@@ -1,9 +1,10 @@
 #include "drive/bot/bot.h"
 
 #include "drive/bot/footwork.h"
+#include "drive/bot/sight.h"
+#include "drive/bot/skill_choice.h"
 #include "drive/commands.h"
 #include "engine/render/camera.h"
-#include "engine/scene/world.h"
 #include "game/hero/player_controller.h"
 
 namespace drive {
@@ -12,9 +13,9 @@ using namespace game;
 
 namespace {
 
-constexpr float ReactionTime = 0.1f; ///< Seconds.
+constexpr float ReactionTime = 0.2f; ///< Seconds.
 
-/// What to tap when a component of that class is active: the object in a field, or with none named its own.
+/// What to tap when a component of that class is active: the object in one of its fields.
 struct Answer {
     std::string_view Class;
     std::string_view Field;
@@ -23,7 +24,6 @@ struct Answer {
 constexpr Answer Answers[] = {
     {"AdsBonusMenu", "_noThanksButton"},
     {"LevelUpMenu", "_noThanksButton"},
-    {"SkillButton", ""},
     {"WaveProgressMenu", "_nextWaveButton"},
     {"DeathMenu", "_closeButton"},
     {"GloryKillHelpMenu", "_joystick"},
@@ -31,45 +31,49 @@ constexpr Answer Answers[] = {
     {"GunTestWinMenu", "_next"},
     {"SurvivalMenu", "_next"},
     {"LoseMenu", "_menu"},
+    {"LoseMenu", "_restart"},
     {"SelectLevelMenu", "_playButton"},
 };
 
 } // namespace
 
 void Bot::TakeTurn() {
-    if (!AnswerWindow())
-        Steer();
+    if (const Sight sight; !AnswerWindow(sight))
+        Steer(sight);
     _driver.Wait(ReactionTime);
 }
 
-bool Bot::AnswerWindow() {
-    std::unordered_map<std::string_view, Ref<Component>> active;
-    World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
-        if (!dynamic_cast<SystemComponent*>(&component))
-            active.emplace(Classes::NameOf(typeid(component)), component);
-    });
-    for (const Answer& answer : Answers) {
-        const auto window = active.find(answer.Class);
-        if (window == active.end())
-            continue;
-        const Ref<SceneObject> target =
-            answer.Field.empty() ? Ref(window->second->Object()) : ObjectInField(*window->second, answer.Field);
-        if (const std::optional<Vector2> point = target ? TouchablePoint(*target) : std::nullopt) {
-            _thumb.Lift();
-            Tap(_driver, *point);
-            return true;
-        }
-    }
-    return false;
+bool Bot::AnswerWindow(const Sight& sight) {
+    for (const Answer& answer : Answers)
+        for (const Ref<Component>& window : sight.All(answer.Class))
+            if (TapIfReached(ObjectInField(*window, answer.Field)))
+                return true;
+    // Beside a way to refuse them, the cards cost a video.
+    if (!sight.All("AdsBonusMenu").empty())
+        return false;
+    for (const Ref<Component>& window : sight.All("LevelUpMenu"))
+        if (ObjectInField(*window, "_noThanksButton")->IsActiveInHierarchy())
+            return false;
+    const Ref<Component> card = ChooseSkill(sight.All("SkillButton"));
+    return card && TapIfReached(card->Object());
 }
 
-void Bot::Steer() {
+bool Bot::TapIfReached(Ref<SceneObject> target) {
+    const std::optional<Vector2> point = target ? TouchablePoint(*target) : std::nullopt;
+    if (point) {
+        _thumb.Lift();
+        Tap(_driver, *point);
+    }
+    return point.has_value();
+}
+
+void Bot::Steer(const Sight& sight) {
     const Ref<PlayerController> hero = PlayerController::Instance();
     if (!hero || hero->IsDead() || !hero->IsRunning() || Time::Scale() == 0) {
         _thumb.Lift();
         return;
     }
-    _heading = ChooseHeading(*hero, _heading);
+    _heading = _walks ? ChooseHeading(*hero, sight, _heading) : Vector::Zero;
     const SceneObject& camera = Camera::Main()->Object();
     _thumb.Steer({Dot(_heading, camera.Right()), Dot(_heading, Normalized(WithY(camera.Forward(), 0)))});
 }

@@ -1,23 +1,29 @@
 #pragma once
 
 #include "drive/fingers.h"
+#include "engine/core/ref.h"
 
 namespace drive {
+
+class Sight;
 
 /// Plays by touch alone, with a player's reaction time. It never spends gems and never watches a video.
 class Bot {
 public:
-    explicit Bot(Driver& driver) : _driver(driver) {}
+    /// One that does not walk still answers windows.
+    explicit Bot(Driver& driver, bool walks = true) : _driver(driver), _walks(walks) {}
 
     /// Looks at the game, acts, and lets a moment pass.
     void TakeTurn();
 
 private:
     /// False if no window is waiting for it.
-    bool AnswerWindow();
-    void Steer();
+    bool AnswerWindow(const Sight& sight);
+    bool TapIfReached(engine::Ref<engine::SceneObject> target);
+    void Steer(const Sight& sight);
 
     Driver& _driver;
+    bool _walks;
     Thumb _thumb;
     engine::Vector3 _heading;
 };

@@ -8,9 +8,11 @@ class PlayerController;
 
 namespace drive {
 
+class Sight;
+
 /// Where a careful player would walk next: a direction on the ground, or zero to stand. It keeps enemies within the
-/// gun's range but out of their own, stays out of corners, and goes for pick-ups when that is safe.
-/// `heading` is the last answer, which it prefers so as not to dither.
-engine::Vector3 ChooseHeading(const game::PlayerController& hero, engine::Vector3 heading);
+/// gun's range but out of their own, leaves marked ground, stays out of corners, and goes for pick-ups, boxes and zones
+/// when that is safe. `heading` is the last answer, which it prefers so as not to dither.
+engine::Vector3 ChooseHeading(const game::PlayerController& hero, const Sight& sight, engine::Vector3 heading);
 
 } // namespace drive

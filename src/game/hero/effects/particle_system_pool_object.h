@@ -22,6 +22,7 @@ public:
     /// At once. Does nothing if it has gone back already.
     void ReturnToPool();
 
+    EffectTypeId TypeId() const { return _effectTypeId; }
     void SetPool(Ref<EffectsManager> manager, EffectTypeId typeId);
     void SetParent(Ref<SceneObject> parent) { Object().SetParent(parent); }
     void SetPosition(Vector3 position, bool isToBack = false);

@@ -279,14 +279,16 @@ TEST_F(LevelInterface, ARunKilledAfterAWaveGoesOnWithItsWaveSkillsCoinsAndHealth
     RunData().AddGold(70);
     Health().MakeDamage(30);
     Drive("wait 1\ncheat FinishWave\nautoplay 20 WaveProgressMenu");
-    const auto snapshot = [this] { return std::tuple(RunData().Wave(), Grades(), RunData().Gold(), Health().Hp()); };
+    const auto snapshot = [this] { return std::tuple(RunData().Wave(), Grades(), RunData().Gold()); };
     const auto before = snapshot();
+    const int health = Health().Hp();
     Step();
 
     Restart();
     Launch();
     Drive("until UIManager\nwait 1");
     EXPECT_EQ(snapshot(), before);
+    EXPECT_NEAR(Health().Hp(), health, 1) << "The chosen skill may regenerate";
     EXPECT_EQ(EnemyGenerator::Instance()->CurrentWave(), 1);
 }
 
