@@ -93,6 +93,17 @@ TEST_F(CastsTest, APushMovesAndHopsAndLeavesTheAgentAsItWasAndItsCopyDoesNotHop)
     EXPECT_NEAR(enemy->Position().z, 13, 0.1f);
 }
 
+TEST_F(CastsTest, ATurnIsSpreadOverItsTimeAndByTheBackOnlyChangesItsRate) {
+    for (const auto& [byBack, angleLeft] : {std::pair(false, 60.0f), std::pair(true, 90.0f)}) {
+        const Ref<Enemy> enemy = Dummy({0, 0, byBack ? 10.0f : 15.0f});
+        enemy->SetUrgentState(WaitState(9));
+        const Vector3 toPoint = Euler(0, 120, 0) * enemy->Object().Forward();
+        enemy->Caster().Cast(RotateToPoint(enemy->Position() + toPoint, 1, byBack));
+        Run(0.5f);
+        EXPECT_NEAR(Angle(enemy->Object().Forward(), toPoint), angleLeft, 5);
+    }
+}
+
 TEST_F(CastsTest, AShotgunThrowsTheNearAndStaggersTheFar) {
     const Ref<Enemy> near = Dummy({1, 0, 0});
     const Ref<Enemy> far = Dummy({0, 0, 5});

@@ -3,6 +3,7 @@
 #include "game/hero/control/player_movement.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/guns/shooter.h"
+#include "game/hero/pickups/pick_up.h"
 
 namespace game {
 namespace {
@@ -111,6 +112,37 @@ TEST_F(HeroCommandsTest, EventsSetOffWavesAndGrenadesWithinTheirCooldowns) {
     EXPECT_EQ(Lost(enemy), 203);
 }
 
+TEST_F(HeroCommandsTest, ALevelUpThrowsBackEvenTheSteadfastNearbyButOnlyOnceInTwoSeconds) {
+    const Ref<Enemy> near = Dummy({0, 0, 4});
+    const Ref<Enemy> far = Dummy({0, 0, -5.5f});
+    near->AddImmunities<FallDown>();
+    Broadcast(EventLevelUp{});
+    Run(1);
+    EXPECT_NEAR(near->Position().z, 7, 0.3f);
+    EXPECT_FALSE(IsIn<FallNoImmunity>(far));
+
+    const Ref<Enemy> late = Dummy({3, 0, 0});
+    for (const bool isDue : {false, true}) {
+        Broadcast(EventLevelUp{});
+        Step(2);
+        EXPECT_EQ(IsIn<FallNoImmunity>(late), isDue);
+        Run(1);
+    }
+}
+
+TEST_F(HeroCommandsTest, ACountdownShowsOneNumberForEachSecondThatHasPassed) {
+    int shown = 0;
+    const LineCommand countdown = WaitCounter([&] { return Vector::Up * static_cast<float>(++shown); }, 3.5f);
+    Hero().AddCommand(countdown);
+    Run(0.9f);
+    EXPECT_EQ(shown, 0);
+    Run(2.5f);
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(Hero().HasCommand(countdown));
+    Run(0.2f);
+    EXPECT_FALSE(Hero().HasCommand(countdown));
+}
+
 TEST_F(HeroCommandsTest, AnAirStrikeDropsItsRocketsOnTheNearestEnemy) {
     const auto& shakes = Hear<EventExplosion>();
     const Ref<Enemy> far = Dummy({0, 0, -9.5f});
@@ -160,6 +192,17 @@ TEST_F(HeroCommandsTest, AGloryKillSendsTheHeadIntoTheThickestCrowdHealsAndGives
     EXPECT_LT(Lost(alone), 50);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Hero().Movement()->IsEnabled());
+}
+
+TEST_F(HeroCommandsTest, AGloryKillAtFullHealthDropsHealthInFrontOfTheVictim) {
+    const Ref<Enemy> victim = MakeVictim({0, 0, 20});
+    Hero().Object().SetPosition({0, 0, 18.6f});
+    Hero().AddCommand(PlayerVictimCast(20), true);
+    Run(2.5f);
+    std::vector<Ref<PickUp>> drops = PickUp::PickUps();
+    std::erase_if(drops, [](const Ref<PickUp>& drop) { return drop->TypeId != PickUpId::Health; });
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_LT(Distance(drops[0]->Position(), victim->Position() + victim->Object().Forward() * 0.5f), 0.1f);
 }
 
 class DeathInAKickTest : public BehaviourTest, public testing::WithParamInterface<bool> {};

@@ -3,8 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "game/behaviour/behaviour_test.h"
+#include "game/foundation/components/animation_events.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
+#include "game/hero/projectiles/zombie_stone.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,70 @@ TEST_F(StatesTest, APatrolVisitsEveryPointBeforeRepeatingOneAndBearsHavingNone) 
             visited.push_back(RoundToInt(enemy->Agent()->Destination().x));
         }
         EXPECT_THAT(visited, testing::UnorderedElementsAre(1, 2, 3));
+    }
+}
+
+TEST_F(StatesTest, ALurcherWalksStraightFromAClipsEndToItsEventAndSwingsToTheHeroInBetween) {
+    const Ref<Enemy> enemy = Dummy({0, 0, 15});
+    const Ref<AnimationEvents> clip = Spawn("AnimationEvents: {}").GetComponent<AnimationEvents>();
+    enemy->Object().SetRotation(LookRotation(Vector::Right));
+    enemy->StateMachine.SetUrgentState(TVHandMoveState(enemy, clip, 5, Constant(2.0f)));
+    Run(1);
+    EXPECT_LT(Distance(enemy->Position(), {2, 0, 15}), 0.2f);
+
+    clip->OnEvent();
+    Run(1);
+    EXPECT_LT(Distance(enemy->Position(), {2, 0, 15}), 0.3f);
+    EXPECT_LT(Angle(enemy->Object().Forward(), -enemy->Position()), 5);
+
+    clip->OnEnded();
+    ASSERT_TRUE(RunUntil([&] { return !IsIn<TVHandMoveState>(enemy); }, 6));
+    EXPECT_NEAR(Length(enemy->Position()), 5, 0.1f);
+}
+
+TEST_F(StatesTest, ADashEndsAtTheHeroAndCoolsDownFromThere) {
+    const Ref<Enemy> spider = SpawnEnemy(EnemyTypeId::BossSpider, {0, 0, 9});
+    const LineState dash = FastMoveToPlayerCastState(spider, 10, 8, Constant(3.0f));
+    ASSERT_TRUE(dash->IsCanSelect());
+    spider->SetUrgentState(dash);
+    ASSERT_TRUE(RunUntil([&] { return spider->StateMachine.CurrentState() != dash; }, 2));
+    EXPECT_LE(Length(spider->Position()), spider->Agent()->StoppingDistance());
+
+    Run(2.9f);
+    EXPECT_FALSE(dash->IsCanSelect());
+    Run(0.2f);
+    EXPECT_TRUE(dash->IsCanSelect());
+}
+
+TEST_F(StatesTest, AFugitiveMakesForTheSpawnPointThatLiesAwayFromTheHeroButNotTwiceRunning) {
+    const Ref<Enemy> enemy = SpawnEnemy(EnemyTypeId::Simple, {2, 0, 1.5f});
+    const LineState flee = RunFromPlayerState(enemy, 5);
+    for (const Vector3& point : {Vector3(20, 0, 20), Vector3(20, 0, 0)}) {
+        enemy->SetUrgentState(flee);
+        EXPECT_LT(Distance(enemy->Agent()->Destination(), point), 0.5f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !IsIn<RunFromPlayerState>(enemy); }, 10));
+    EXPECT_NEAR(Length(enemy->Position()), 5.2f, 0.2f);
+}
+
+TEST_F(StatesTest, AThrownHeadOrStoneLandsWhereTheHeroStoodAtTheThrow) {
+    const Ref<Enemy> enemy = SpawnEnemy(EnemyTypeId::Simple, {0, 0, 12});
+    std::vector<Vector3> landings;
+    const Action<Vector3> land(Forever(), [&](Vector3 point) { landings.push_back(point); });
+    const LineCommand throws[] = {
+        ThrowHead(enemy->Head(), 1, land),
+        ThrowStone(enemy->Object(), enemy->Object(), Template<ZombieStone>("templates/enemies/thrown/stone"), land, 1)};
+    for (const LineCommand& command : throws) {
+        landings.clear();
+        Hero().Object().SetPosition(Vector::Zero);
+        Step(2);
+        command->Execute();
+        Hero().Object().SetPosition({-8, 0, 0});
+        Run(0.4f);
+        EXPECT_TRUE(landings.empty());
+        Run(1.5f);
+        ASSERT_EQ(landings.size(), 1u);
+        EXPECT_LT(Length(landings[0]), 0.1f);
     }
 }
 

@@ -103,6 +103,14 @@ Ref<Enemy> NearestVictim(Vector3 point) {
     return nearest;
 }
 
+int FiverGradesCount() {
+    return RunData().SkillGradeCount(SkillId::Fiver);
+}
+
+float FiverDuration() {
+    return static_cast<float>(FiverSkill::Duration(FiverGradesCount()));
+}
+
 bool IsOnItsFeet(const Enemy& enemy) {
     return !enemy.IsDead() && !enemy.IsFallState() && !enemy.IsVictim();
 }
@@ -195,9 +203,8 @@ void PlayerVictimCast::HitEnemy(const Enemy& victim, Direction direction, Vector
 }
 
 void PlayerVictimCast::StartFiver() {
-    if (const int grades = RunData().SkillGradeCount(SkillId::Fiver); grades > 0)
-        PlayerController::Instance()->AddCommand(
-            FiverPlayer(FiverSpeed, FiverRate, static_cast<float>(FiverSkill::Duration(grades))), true);
+    if (FiverGradesCount() > 0)
+        PlayerController::Instance()->AddCommand(FiverPlayer(FiverSpeed, FiverRate, FiverDuration()), true);
 }
 
 void MeleeHitCast::TryKick() {
