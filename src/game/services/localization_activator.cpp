@@ -10,12 +10,13 @@ namespace game {
 REGISTER_CLASS(LocalizationActivator);
 
 void LocalizationActivator::Bind(Fields& fields) {
-    FIELDS(fields, _enabledLanguages, _defaultLanguage, _fontsToChange);
+    FIELDS(fields, _enabledLanguages, _defaultLanguage, _fontsToChange, _waitsForData);
 }
 
 Routine LocalizationActivator::Init() {
-    co_await DataReady();
-    SystemLanguage language = Data().PlayerDataManager().Language();
+    if (_waitsForData)
+        co_await DataReady();
+    SystemLanguage language = _waitsForData ? Data().PlayerDataManager().Language() : SaveData::Current().Language;
     if (language == SystemLanguage::Unknown || !Contains(EnumValues<SystemLanguage>(), language))
         language = platform::Current().Device->Info().Language;
     Log::Info("{0}", language);

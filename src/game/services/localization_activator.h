@@ -18,6 +18,7 @@ private:
     std::vector<SystemLanguage> _enabledLanguages;
     SystemLanguage _defaultLanguage = SystemLanguage::English;
     LocalizationManager::FontsToChange _fontsToChange;
+    bool _waitsForData = true; ///< False in the loader, which has no `DataManager` and reads the stored record.
 };
 
 } // namespace game

@@ -78,7 +78,8 @@ void KillEnemyAchievement::Bind(Fields& fields) {
 }
 
 std::string KillEnemyAchievement::Description() const {
-    return Localize(LocalizationKey(), MaxCount(), _enemyTypeIds.empty() ? "enemies" : EnemyName(_enemyTypeIds[0]));
+    const std::string enemies = _enemyTypeIds.empty() ? Localize("EnemyType.Any") : EnemyName(_enemyTypeIds[0]);
+    return Localize(LocalizationKey(), MaxCount(), enemies);
 }
 
 bool KillEnemyAchievement::IsCanBeSelected() const {

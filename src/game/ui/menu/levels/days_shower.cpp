@@ -59,7 +59,8 @@ void DayIcon::Init(int day, const MapProgressSave& save, MapId map) {
     const LevelsDataManager& levels = Data().LevelsDataManager();
     const bool isCurrent = day == save.Level;
     Object().SetLocalScale(Vector3(isCurrent ? 1 : OtherDayScale));
-    _dayText->SetText(Localize(DayKey, levels.GetMapLevelDay(map, day) + 1));
+    _dayNumber = levels.GetMapLevelDay(map, day) + 1;
+    ShowDay();
     ShowProgress(DayPercent(save, levels.BalanceForLevel(map, day)));
     _progressBack->SetActive(isCurrent && (save.Wave > 0 || save.Progress > 0));
     _locked->SetActive(day > save.Level);
@@ -67,6 +68,14 @@ void DayIcon::Init(int day, const MapProgressSave& save, MapId map) {
     _finished->SetActive(day < save.Level);
     _save = save;
     ShowBestPrize(map, day);
+}
+
+void DayIcon::OnWake() {
+    LocalizationManager::LocalizationChanged().Add(this, &DayIcon::ShowDay);
+}
+
+void DayIcon::ShowDay() {
+    _dayText->SetText(Localize(DayKey, _dayNumber));
 }
 
 void DayIcon::ShowProgress(int percent) {

@@ -20,6 +20,8 @@ public:
     void AnimateProgress(const MapProgressSave& save, float time, Action<> callback);
 
 private:
+    void OnWake() override;
+    void ShowDay();
     void ShowProgress(int percent);
     void ShowBestPrize(MapId map, int day);
 
@@ -31,6 +33,7 @@ private:
     Ref<SceneObject> _progressBack;
     Ref<Image> _prizeIcon;
     Ref<Image> _prizeIconLocked;
+    int _dayNumber = 0; ///< As the player counts: from 1, through all maps.
     int _progressValue = 0;
     MapProgressSave _save;
 };

@@ -75,6 +75,7 @@ void SelectLevelMenu::AddListeners() {
     Listen(_nextLevelLockedButton->Clicked, &SelectLevelMenu::OnLockedTap);
     Listen(_lockedButton->Clicked, &SelectLevelMenu::OnLockedTap);
     Listen(_settingsButton->Clicked, &SelectLevelMenu::OnSettingsTap);
+    Listen(LocalizationManager::LocalizationChanged(), &SelectLevelMenu::OnLanguageChanged);
 }
 
 void SelectLevelMenu::RemoveListeners() {
@@ -189,6 +190,12 @@ bool SelectLevelMenu::ShowOpenMap() {
 
 void SelectLevelMenu::ShowLockedMap() {
     _daysToNextLevel->SetText(Localize(DaysToNextLevelKey, DaysLeft(MapByIndex(MapIndex() - 1))));
+}
+
+void SelectLevelMenu::OnLanguageChanged() {
+    _levelName->SetText(LocalizedName(_mapId));
+    if (!Levels().IsMapOpened(_mapId))
+        ShowLockedMap();
 }
 
 void SelectLevelMenu::ShowButtons(bool isOpen, bool isFinished) {

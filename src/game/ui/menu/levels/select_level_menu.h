@@ -46,6 +46,7 @@ private:
     /// Answers whether all its days are done.
     bool ShowOpenMap();
     void ShowLockedMap();
+    void OnLanguageChanged();
     void ShowButtons(bool isOpen, bool isFinished);
     void SwitchMapImage(MapId map, bool isRight);
     Tween TuneTo(float timer, Ease ease);

@@ -1,0 +1,103 @@
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/typeface.h"
+#include "game/data/settings/shop_content.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "support/game_test.h"
+
+#include <regex>
+#include <set>
+
+// The content check of the text table: every language on offer is whole, and can be drawn.
+namespace game {
+namespace {
+
+class Texts : public GameTest {
+protected:
+    Texts() {
+        StartData();
+        Drive("wait 0.1");
+    }
+
+    /// Of all files, whatever columns they have.
+    static std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        for (const std::string& path : ContentFiles::List(LocalizationManager::Folder, ".csv")) {
+            const std::string table = ReadFile(ContentFiles::Require(path, {".csv"}));
+            for (const std::string_view row : Split(table, '\n'))
+                if (const std::string key(row.substr(0, row.find(','))); LocalizationManager::HasKey(key))
+                    keys.push_back(key);
+        }
+        return keys;
+    }
+
+    /// The first group of every match.
+    static std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern) {
+        return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), {}};
+    }
+
+    static std::string TextIn(SystemLanguage language, const std::string& key) {
+        LocalizationManager::SetLanguage(language);
+        return Localize(key);
+    }
+
+    template <class... Id>
+    static void ExpectNames() {
+        const auto expect = [](auto ids) {
+            for (const auto id : ids)
+                EXPECT_TRUE(EnumName(id) == "None" || !LocalizedName(id).empty()) << EnumName(id);
+        };
+        (expect(EnumValues<Id>()), ...);
+    }
+};
+
+TEST_F(Texts, EveryLanguageHasEveryTextWithTheSamePlaceholdersAndTags) {
+    const std::regex marks(R"((\{\d+|\}|<[^>]*>))");
+    ASSERT_GT(LocalizationManager::Languages().size(), 1u);
+    const std::vector<std::string> keys = Keys();
+    ASSERT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        const auto english = Matches(TextIn(SystemLanguage::English, key), marks);
+        for (const SystemLanguage language : LocalizationManager::Languages()) {
+            const std::string text = TextIn(language, key);
+            EXPECT_NE(text, "") << key << " in " << EnumName(language);
+            EXPECT_EQ(Matches(text, marks), english) << key << " in " << EnumName(language);
+        }
+    }
+}
+
+TEST_F(Texts, EveryFontHasEveryCharacter) {
+    std::string all;
+    for (const std::string& key : Keys())
+        for (const SystemLanguage language : LocalizationManager::Languages())
+            all += TextIn(language, key);
+    for (const std::string& path : ContentFiles::List("I18n", ".json"))
+        all += ReadFile(ContentFiles::Require(path, {".json"}));
+
+    std::set<char32_t> characters;
+    for (std::string_view rest = all; !rest.empty();)
+        characters.insert(TakeCharacter(rest));
+    characters.erase('\n');
+    for (const std::string& path : ContentFiles::List("fonts", ".yaml")) {
+        const Asset<Font> font(path);
+        for (const char32_t character : characters)
+            EXPECT_TRUE(font->FaceFor(character).Has(character))
+                << fmt::format("{} lacks U+{:04X}", path, static_cast<unsigned>(character));
+    }
+}
+
+// Guns, gear, maps, skills and quests are asked for their texts by the tests of their own settings.
+TEST_F(Texts, KeysBuiltFromIdsOrNamedByHintsAreInTheTable) {
+    ExpectNames<HeroId, RarityId>();
+    for (const QualityId quality : {QualityId::Low, QualityId::Medium, QualityId::High})
+        EXPECT_NE(LocalizedName(quality), "");
+    for (const ShopChestItem& chest : Asset<ShopContent>("settings/shop")->ChestPackItems())
+        EXPECT_NE(LocalizedName(chest.Id), "");
+
+    const std::regex hint(R"(_localizationText: ([\w.]+))");
+    for (const std::string& path : ContentFiles::List("ui", ".yaml"))
+        for (const std::string& key : Matches(ReadFile(ContentFiles::Require(path, {".yaml"})), hint))
+            EXPECT_TRUE(LocalizationManager::HasKey(key)) << path << ": " << key;
+}
+
+} // namespace
+} // namespace game
