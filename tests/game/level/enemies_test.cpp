@@ -90,6 +90,16 @@ TEST_F(Enemies, NoneGetsStuckInAnAttack) {
     }
 }
 
+using Chasing = LevelTest;
+
+TEST_F(Chasing, NoWallHoldsUpOneThatCirclesToTheFlank) {
+    Spawn("{layer: Walls, position: [0, 1, 11], BoxCollider: {_size: [8, 2, 3]}}");
+    StartLevel();
+    Disarm();
+    const Ref<Enemy> enemy = SpawnEnemy(Slow, {0, 0, 14});
+    EXPECT_TRUE(RunUntil([&] { return Distance(enemy->Position(), Hero().Position()) < 2; }, 60));
+}
+
 TEST_F(Enemies, TheHeavyAndTheBossesShrugOffWhatTheyShould) {
     struct Case {
         EnemyTypeId Kind;

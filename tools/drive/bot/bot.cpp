@@ -67,13 +67,31 @@ bool Bot::TapIfReached(Ref<SceneObject> target) {
     return point.has_value();
 }
 
+bool Bot::TakeDetour(Vector3 position) {
+    constexpr float Headway = 0.5f; ///< Metres.
+    constexpr int Patience = 20;
+    constexpr int DetourTurns = 10;
+    constexpr float Turn = 137; ///< Degrees from one detour to the next, so that no two are alike.
+
+    if (_heading == Vector::Zero || Distance(position, _lastPlace) > Headway) {
+        _lastPlace = position;
+        _stuckTurns = 0;
+    } else if (++_stuckTurns > Patience) {
+        _heading = Euler(0, Turn * static_cast<float>(++_detours), 0) * Vector::Forward;
+        _detourTurnsLeft = DetourTurns;
+        _stuckTurns = 0;
+    }
+    return std::exchange(_detourTurnsLeft, std::max(_detourTurnsLeft - 1, 0)) > 0;
+}
+
 void Bot::Steer(const Sight& sight) {
     const Ref<PlayerController> hero = PlayerController::Instance();
     if (!hero || hero->IsDead() || !hero->IsRunning() || Time::Scale() == 0) {
         _thumb.Lift();
         return;
     }
-    _heading = _walks ? ChooseHeading(*hero, sight, _heading) : Vector::Zero;
+    if (_walks && !TakeDetour(hero->Position()))
+        _heading = ChooseHeading(*hero, sight, _heading);
     const SceneObject& camera = Camera::Main()->Object();
     _thumb.Steer({Dot(_heading, camera.Right()), Dot(_heading, Normalized(WithY(camera.Forward(), 0)))});
 }

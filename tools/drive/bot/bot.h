@@ -21,11 +21,17 @@ private:
     bool AnswerWindow(const Sight& sight);
     bool TapIfReached(engine::Ref<engine::SceneObject> target);
     void Steer(const Sight& sight);
+    /// True while it backs off from something that it has been walking into.
+    bool TakeDetour(engine::Vector3 position);
 
     Driver& _driver;
     bool _walks;
     Thumb _thumb;
     engine::Vector3 _heading;
+    engine::Vector3 _lastPlace; ///< Where it last made headway.
+    int _stuckTurns = 0;
+    int _detours = 0;
+    int _detourTurnsLeft = 0;
 };
 
 } // namespace drive

@@ -80,6 +80,7 @@ bool GoToPlayerState::IsCanSelect() {
 
 void GoToPlayerState::OnEnter() {
     SetOff(*_zombie);
+    _lastTarget = _agent->Destination();
 }
 
 bool GoToPlayerState::Tick() {
@@ -91,7 +92,8 @@ bool GoToPlayerState::Tick() {
     const Vector3 position = hero->Position();
     const Vector3 predicted = hero->NextPosition(NextPositionTime);
     const bool isOver = !IsInBand(Distance2(_transform, position));
-    _agent->SetDestination(ChooseTarget(position, predicted));
+    _lastTarget = ChooseTarget(position, predicted);
+    _agent->SetDestination(_lastTarget);
 
     if (Time::Now() < _nextTeleportTime)
         return false;
@@ -106,7 +108,7 @@ Vector3 GoToPlayerState::ChooseTarget(Vector3 hero, Vector3 predicted) const {
     if (SquaredLength(away) > _ambushDistance * _ambushDistance) {
         const Vector3 flank = hero + _ambushDirection * (FlankShare * _ambushDistance);
         if (_agent->CanReach(flank))
-            return Lerp(_agent->Destination(), flank, FlankDrift);
+            return Lerp(_lastTarget, flank, FlankDrift);
     }
     const bool isCrossing = std::abs(Dot(Normalized(away), Normalized(predicted - hero))) < CrossingCosine;
     if (!isCrossing || _agent->Speed() <= 0)

@@ -61,6 +61,9 @@ private:
     float _minDistance;
     float _ambushDistance;
     Vector3 _ambushDirection;
+    /// As it was asked for. The agent's own destination is put back on free ground, so it could never drift past a
+    /// wall.
+    Vector3 _lastTarget;
     Pace _pace;
     float _nextTeleportTime = 0;
 };
