@@ -27,7 +27,6 @@ void AutoplayCommand(Driver& driver, const Arguments& arguments);
 
 void UiCommand(Driver& driver, const Arguments& arguments);
 void ShotCommand(Driver& driver, const Arguments& arguments);
-void ShowCommand(Driver& driver, const Arguments& arguments);
 
 /// The enabled components of exactly that class on active objects. Throws for a name that is no class.
 std::vector<engine::Ref<engine::Component>> FindActive(std::string_view className);

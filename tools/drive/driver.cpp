@@ -21,11 +21,13 @@ struct Command {
 constexpr size_t Any = SIZE_MAX;
 
 constexpr Command Commands[] = {
-    {"wait", 1, &WaitCommand},     {"until", 2, &UntilCommand},     {"clock", 1, &ClockCommand},
-    {"state", 0, &StateCommand},   {"expect", Any, &ExpectCommand}, {"kill", 0, &KillCommand},
-    {"tap", 2, &TapCommand},       {"drag", 5, &DragCommand},       {"stick", 3, &StickCommand},
-    {"monkey", 1, &MonkeyCommand}, {"ui", 0, &UiCommand},           {"shot", 1, &ShotCommand},
-    {"show", 1, &ShowCommand},     {"cheat", Any, &CheatCommand},   {"autoplay", 2, &AutoplayCommand},
+    {"wait", 1, &WaitCommand},       {"until", 2, &UntilCommand},
+    {"clock", 1, &ClockCommand},     {"state", 0, &StateCommand},
+    {"expect", Any, &ExpectCommand}, {"kill", 0, &KillCommand},
+    {"tap", 2, &TapCommand},         {"drag", 5, &DragCommand},
+    {"stick", 3, &StickCommand},     {"monkey", 1, &MonkeyCommand},
+    {"ui", 0, &UiCommand},           {"shot", 1, &ShotCommand},
+    {"cheat", Any, &CheatCommand},   {"autoplay", 2, &AutoplayCommand},
 };
 
 int FramesIn(float seconds) {

@@ -52,11 +52,4 @@ void ShotCommand(Driver& driver, const Arguments& arguments) {
     driver.Step([&] { Graphics::Capture().SavePng(file); });
 }
 
-void ShowCommand(Driver& driver, const Arguments& arguments) {
-    SceneObject& canvas = SceneObject::Create("Shown");
-    canvas.AddComponent<Canvas>();
-    Template<>(arguments.Word(0)).Instantiate(canvas)->SetActive(true);
-    driver.Step();
-}
-
 } // namespace drive

@@ -13,7 +13,7 @@ constexpr std::string_view GroundPath = "shapes#Ground";
 /// `right` and `up` as one who faces it sees them.
 std::shared_ptr<Mesh> MakeSquare(std::string name, Vector3 right, Vector3 up) {
     std::vector<Vertex> corners;
-    for (Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
         corners.push_back({right * (uv.x - 0.5f) + up * (uv.y - 0.5f), Cross(up, right), uv});
     auto mesh = std::make_shared<Mesh>(std::move(name));
     mesh->SetGeometry(std::move(corners), {0, 1, 2, 0, 2, 3});
@@ -63,7 +63,7 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> 
 
 void Mesh::SetTriangles(std::span<const Vector3> positions, std::span<const int> triangles) {
     std::vector<Vertex> vertices;
-    for (Vector3 position : positions)
+    for (const Vector3& position : positions)
         vertices.push_back({position});
     std::vector<std::uint32_t> indices(triangles.begin(), triangles.end());
     ShadeFlat(vertices, indices);

@@ -37,8 +37,8 @@ TEST_F(AnalyticsEvents, LeaveWithTheirNamesAndValues) {
                     "NewMapOpened_Map2",
                     "post_score score=7 level='Map1'",
                     "EventTutorialStepStatus success='Fail' character='gun_graded'",
-                    "spend_virtual_currency ParameterSC='800' currency=200 destination='pay_fro_grade' "
-                    "virtual_currency_name='SC'",
+                    ("spend_virtual_currency ParameterSC='800' currency=200 destination='pay_fro_grade' "
+                     "virtual_currency_name='SC'"),
                     "earn_virtual_currency ParameterHC='7' currency=2 destination='prize' virtual_currency_name='HC'",
                     "spend_virtual_currency ParameterHC='7' currency=0 destination='' virtual_currency_name='HC'",
                 }));

@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr const char* PieceTemplate = "templates/scenery/piece";
+constexpr const char* PieceTemplate = "templates/scenery/square";
 constexpr float PieceSize = 6;
 constexpr float OcclusionReach = 0.7f;
 constexpr float FootHeight = 1.4f; ///< Below this, things get darker towards the ground.
