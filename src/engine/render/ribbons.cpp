@@ -30,7 +30,7 @@ Bounds RibbonRenderer::WorldBounds() const {
     for (const Curve::Key& key : _width.Keys)
         widest = std::max(widest, key.Value);
     Bounds bounds;
-    for (Vector3 point : points)
+    for (const Vector3& point : points)
         bounds.Include(point, widest / 2);
     return bounds;
 }
@@ -91,7 +91,7 @@ void LineRenderer::SetPoint(std::size_t index, Vector3 point) {
 }
 
 void LineRenderer::GetPoints(std::vector<Vector3>& points) const {
-    for (Vector3 point : _points)
+    for (const Vector3& point : _points)
         points.push_back(_isLocal ? Object().LocalToWorld(point) : point);
 }
 

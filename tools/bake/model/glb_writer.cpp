@@ -46,6 +46,8 @@ struct Vertex {
           Bones(corner.Bones),
           Weights(corner.Weights) {}
 
+    // Equal bytes are what may be shared in the file, and there is no padding.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     bool operator<(const Vertex& other) const { return std::memcmp(this, &other, sizeof(Vertex)) < 0; }
 };
 

@@ -35,7 +35,7 @@ void Collect(DrawQueue& queue, LayerMask layers, bool isForShadows) {
 Bounds SeenGround(const Viewpoint& view, float distance) {
     const Matrix4 unproject = glm::inverse(view.ViewProjection);
     Bounds bounds;
-    for (Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
         const Vector4 point = unproject * Vector4(corner, 0.9f, 1);
         const Vector3 ray = Normalized(Vector3(point) / point.w - view.Position);
         for (float height : {0.f, ShadowedHeight}) {

@@ -19,8 +19,8 @@ void Caster::Add(CastCommand cast) {
 
 void Caster::Execute() {
     // A cast may send the enemy back to its pool, which empties the list and exits that very cast.
-    for (size_t i = _casts.size(); i-- > 0 && i < _casts.size();) {
-        const CastCommand cast = _casts[i];
+    for (size_t left = _casts.size(); left > 0 && left <= _casts.size(); --left) {
+        const CastCommand cast = _casts[left - 1];
         if (cast->Execute() && RemoveFirst(_casts, cast))
             cast->OnExit();
     }
