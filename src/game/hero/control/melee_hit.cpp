@@ -11,6 +11,7 @@
 #include "game/hero/guns/shooter.h"
 #include "game/hero/health/health_bar.h"
 #include "game/hero/player_controller.h"
+#include "game/hero/projectiles/enemy_life.h"
 #include "game/level/enemies/enemy.h"
 
 namespace game {
@@ -67,10 +68,11 @@ Routine MeleeHit::Fatality(Ref<Enemy> enemy) {
     _isCoolDown = true;
     EaseTimeTo(SlowMotion);
     WindUp(*enemy);
+    const EnemyLife life(enemy);
     co_await RealSeconds(WindUpTime);
 
     PlayVaried(SoundType::MeleeHit);
-    if (enemy && enemy->IsRunning())
+    if (life.Get())
         Strike(*enemy);
     co_await RealSeconds(FollowThroughTime);
 
