@@ -44,7 +44,7 @@ protected:
                     Viewpoint::Perspective(hero + rest.LocalPosition(), rest.Rotation(), 45, 9.f / 16, 2, 120)
                         .ViewProjection);
                 const auto isHidden = [&](Vector3 point) {
-                    return !view.Touches({point + Vector::Up * Margin, Vector3(Margin)});
+                    return !view.Touches(Bounds::Around(point + Vector::Up * Margin, Vector3(Margin)));
                 };
                 ASSERT_GE(std::ranges::count_if(points, isHidden), LeastPoints) << "from " << x << ", " << z;
             }

@@ -97,6 +97,9 @@ void DataManager::OnAwake() {
         manager = std::make_shared<Manager>(SaveData(), StaticData());
     };
     build(_levelsDataManager);
+    // Before the tasks are drawn, which goes by the current map.
+    if (!LevelsDataManager().Map())
+        LevelsDataManager().SetCurrentMap(MapId::Map1);
     build(_gunDataManager);
     build(_itemsDataManager);
     build(_heroDataManager);

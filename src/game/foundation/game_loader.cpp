@@ -34,8 +34,8 @@ Routine GameLoader::Load() {
     _saveData->Load();
     InLevelProgress run;
     run.Load();
-    Ads::AdsManager::HideBanner();
     co_await NextFrame();
+    Ads::AdsManager::HideBanner();
 
     for (const float start = Time::Now(); Time::Now() < start + _minLoadingTime;) {
         slider->SetValue((Time::Now() - start) / _minLoadingTime * 0.5f);

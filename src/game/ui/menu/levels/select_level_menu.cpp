@@ -244,11 +244,11 @@ MapId SelectLevelMenu::MapByIndex(int index) {
 }
 
 MapId SelectLevelMenu::CurrentMap() {
-    if (Levels().CurrentMap() != MapId::Survival)
+    if (Levels().CurrentMap() != MapId::Survival && Levels().Map())
         return Levels().CurrentMap();
     MapId last = MapId::Map1;
     for (const MapId map : Data().SaveData().Maps.Keys())
-        if (map != MapId::Survival)
+        if (map != MapId::Survival && Levels().Map(map))
             last = map;
     return last;
 }
