@@ -98,7 +98,7 @@ void DataManager::OnAwake() {
     };
     build(_levelsDataManager);
     // Before the tasks are drawn, which goes by the current map.
-    if (!LevelsDataManager().Map())
+    if (LevelsDataManager().CurrentMap() != MapId::Map1 && !LevelsDataManager().Map())
         LevelsDataManager().SetCurrentMap(MapId::Map1);
     build(_gunDataManager);
     build(_itemsDataManager);

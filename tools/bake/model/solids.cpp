@@ -260,7 +260,7 @@ Faces Pixels(const std::vector<std::string>& rows, float cell, float depth) {
                                cell * (float(rows.size()) / 2 - float(row)));
             const Outline block{at, {at.x, at.y - size.y}, {at.x + size.x, at.y - size.y}, {at.x + size.x, at.y}};
             for (Face& face : depth > 0 ? Extrude(block, depth, 0) : Plate(block)) {
-                face.Band = ink;
+                face.Band = static_cast<unsigned char>(ink);
                 faces.push_back(std::move(face));
             }
         }

@@ -139,7 +139,7 @@ void FlattenSpline(ModelChannel& channel) {
 }
 
 void ReadKeys(const tinygltf::Model& file, const tinygltf::AnimationSampler& sampler, ModelChannel& channel) {
-    for (Vector4 time : ReadVectors(file, sampler.input))
+    for (const Vector4& time : ReadVectors(file, sampler.input))
         channel.Times.push_back(time.x);
     channel.Values = ReadVectors(file, sampler.output);
     channel.IsStepped = sampler.interpolation == "STEP";

@@ -16,7 +16,7 @@ constexpr float CarrierSight = 100;
 
 void CarrierZombie::Bind(Fields& fields) {
     // It has no `_victimOnDeath`.
-    EnemyKind::Bind(fields);
+    EnemyKind::Bind(fields); // NOLINT(bugprone-parent-virtual-call)
     FIELDS(fields, _canBeVictim, _minDistance, _maxDistance);
 }
 

@@ -138,7 +138,7 @@ void PopupItemInfo::Set(std::shared_ptr<HeroItemSave> save) {
     const HeroItemId id = save->Id;
     const std::shared_ptr<HeroItemSave> owned = Data().ItemsDataManager().HeroItemSave(id);
     const bool isWorn = std::ranges::count(Data().HeroDataManager().HeroSave()->HeroItemIds, id) > 0;
-    _save = owned ? owned : std::move(save);
+    _save = owned ? owned : save;
 
     _heroItemIcon->Set(_save);
     _name->SetText(LocalizedName(id));
