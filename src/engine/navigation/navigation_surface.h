@@ -12,6 +12,8 @@ class NavigationMesh;
 class NavigationSurface final : public SystemComponent {
 public:
     void Bind(Fields& fields) override;
+    /// A mesh of the ground as it is now.
+    std::unique_ptr<NavigationMesh> Bake() const;
 
 private:
     friend class Navigation;
@@ -19,7 +21,6 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    std::unique_ptr<NavigationMesh> Bake() const;
 
     Vector2 _size{40, 40}; ///< Along the world's x and z.
     LayerMask _obstacles;

@@ -13,8 +13,6 @@ using namespace game;
 
 namespace {
 
-constexpr float ReactionTime = 0.2f; ///< Seconds.
-
 /// What to tap when a component of that class is active: the object in one of its fields.
 struct Answer {
     std::string_view Class;
@@ -38,9 +36,13 @@ constexpr Answer Answers[] = {
 } // namespace
 
 void Bot::TakeTurn() {
+    Act();
+    _driver.Wait(ReactionTime);
+}
+
+void Bot::Act() {
     if (const Sight sight; !AnswerWindow(sight))
         Steer(sight);
-    _driver.Wait(ReactionTime);
 }
 
 bool Bot::AnswerWindow(const Sight& sight) {

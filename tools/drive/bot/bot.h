@@ -10,11 +10,15 @@ class Sight;
 /// Plays by touch alone, with a player's reaction time. It never spends gems and never watches a video.
 class Bot {
 public:
+    static constexpr float ReactionTime = 0.2f; ///< Seconds from one turn to the next.
+
     /// One that does not walk still answers windows.
     explicit Bot(Driver& driver, bool walks = true) : _driver(driver), _walks(walks) {}
 
     /// Looks at the game, acts, and lets a moment pass.
     void TakeTurn();
+    /// Looks at the game and acts. Only a tap lets frames pass.
+    void Act();
 
 private:
     /// False if no window is waiting for it.
