@@ -106,6 +106,28 @@ TEST_F(Inventory, AnAuthoredRecordOfAnOwnedGunGivesWayToThePlayersOwn) {
     EXPECT_EQ(Pistol().Level, Level::Level2);
 }
 
+TEST_F(Inventory, AGunOnShowTakesNoAttachmentOffThePlayersOwn) {
+    Show("  Info: {extends: ui/menu/inventory/popups/grade_info}\n"
+         "  List: {extends: ui/menu/inventory/popups/grades_list}",
+         R"({"Guns": {"10": {"GradeIds": [12]}}, "GunGrades": {"12": {}}})");
+    const auto rocket = std::make_shared<GunSave>();
+    rocket->Id = GunId::Rocket;
+    const std::shared_ptr<GunGradeSave> sight = Data().GradesDataManager().GunGradeSave(GunGradeId::SniperNormal);
+
+    Get<PopupGunGradeInfo>("Info").Set(sight, rocket);
+    At("Info").SetActive(true);
+    Step(4);
+    EXPECT_FALSE(At("Info//Actions/Equip").IsActive());
+    EXPECT_FALSE(At("Info//Actions/Remove").IsActive());
+    At("Info").SetActive(false);
+
+    Get<PopupGunGradesList>("List").Set(rocket, GunGradeSlotId::Aim);
+    At("List").SetActive(true);
+    Drive("tap SelectGunGradeIcon._button");
+    EXPECT_EQ(Pistol().GradeIds, std::vector{GunGradeId::SniperNormal});
+    EXPECT_TRUE(rocket->GradeIds.empty());
+}
+
 TEST_F(Inventory, ADraggedGunChangesSlotsOnlyIfItIsCarried) {
     Show("  Popup: {extends: ui/menu/inventory/popups/carried_guns, active: true}",
          R"({"Guns": {"10": {}, "20": {}, "31": {}}, "Heroes": {"0": {"GunId": 10, "GunIds": [10, 20]}}})");

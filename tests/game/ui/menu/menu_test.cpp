@@ -114,6 +114,13 @@ TEST_F(MenuTest, SwipesBrowseAsFarAsTheFirstLockedMap) {
     EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map1));
 }
 
+TEST_F(MenuTest, ASliderDraggedInAPopupLeavesTheMapBehindIt) {
+    Open(R"({"Maps": {"0": {"Level": 3}}, "MusicVolume": 1})");
+    Drive("tap Corner/Settings\nwait 0.5\ndrag 378 653 250 653 0.2\ntap PopupSettings._closeButton\nwait 1");
+    EXPECT_LT(Data().PlayerDataManager().MusicVolume(), 1);
+    EXPECT_EQ(TextAt("Display/Name"), LocalizedName(MapId::Map1));
+}
+
 TEST_F(MenuTest, TheDayRowCatchesUpWithADayWon) {
     Open(R"({"Maps": {"0": {"Level": 3}}, "LastPlayedMapProgress": {"Level": 2, "Wave": 1}})");
     EXPECT_EQ(TextAt("Row/Day1/Day"), "Day 2");

@@ -46,6 +46,14 @@ TEST_F(RatingPopup, BlinksUntilRatedAndMayBeClosedWithoutARating) {
     EXPECT_FALSE(Data().PlayerDataManager().IsReviewDone());
 }
 
+TEST_F(RatingPopup, AStarAnswersAsSoonAsItCanBeReached) {
+    At("Review").SetActive(true);
+    Run(1);
+    Drive("tap Stars/Star5");
+    EXPECT_TRUE(Data().PlayerDataManager().IsReviewDone());
+    EXPECT_THAT(Links.Opened, ElementsAre("https://store.test"));
+}
+
 TEST_F(RatingPopup, FourStarsOfferAMailAndFiveOpenTheStoreOnce) {
     Open();
     Drive("tap Stars/Star4\nwait 0.3\ntap PopupReviewSupport._reviewButton");
@@ -115,6 +123,27 @@ TEST_F(SmallPopups, AHighlightRunsOnlyItsOwnActionAndOnlyOnce) {
     At("Goal").SetActive(false);
     point('c');
     EXPECT_EQ(ran, "abc");
+}
+
+TEST_F(SmallPopups, AHighlightWaitsUntilItsTargetIsUncovered) {
+    Show("  Goal: {extends: ui/kit/button, Element: {anchor: TopLeft, pivot: [0, 1]}}\n"
+         "  Cover: {extends: ui/kit/button, Element: {anchor: TopLeft, pivot: [0, 1]}}\n"
+         "  Tutorial: {extends: ui/menu/popups/tutorial}");
+    int ran = 0;
+    const auto point = [&] { Get<PopupTutorial>("Tutorial").Set(At("Goal"), {Forever(), [&ran] { ++ran; }}); };
+
+    point();
+    Run(0.2f);
+    EXPECT_FALSE(At("Tutorial").IsActive());
+    Run(11);
+    EXPECT_EQ(ran, 0);
+
+    At("Cover").SetActive(false);
+    point();
+    Run(0.2f);
+    EXPECT_TRUE(At("Tutorial").IsActive());
+    Drive("tap PopupTutorial._maskButton");
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(SmallPopups, SettingsRunTheCloseActionOfTheLatestOpening) {

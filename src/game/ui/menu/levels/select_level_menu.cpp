@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/interface.h"
 #include "game/data/data_manager.h"
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/foundation.h"
@@ -10,6 +11,7 @@
 #include "game/services/social/social_data_manager.h"
 #include "game/ui/level/wave_progress_bar.h"
 #include "game/ui/menu/levels/days_shower.h"
+#include "game/ui/menu/popups/popups_manager.h"
 #include "game/ui/menu/pulse.h"
 #include "game/ui/widgets/progress_widgets.h"
 
@@ -39,6 +41,12 @@ int DaysLeft(MapId map) {
 
 bool CanBeTapped(const Button& button) {
     return button.IsInteractable() && button.Object().IsActive();
+}
+
+/// A finger that comes down on a popup, to move one of its sliders say, is no swipe of the map below.
+bool IsOnPopup(Vector2 point) {
+    const Ref<SceneObject> touched = engine::Interface::ObjectAt(point);
+    return touched && touched->GetComponentInParent<PopupsManager>();
 }
 
 } // namespace
@@ -88,7 +96,7 @@ void SelectLevelMenu::OnFrame() {
         return;
     const Touch& touch = Input::Touches().front();
     if (touch.Phase == TouchPhase::Began)
-        _touchStartPosition = touch.Position.x;
+        _touchStartPosition = IsOnPopup(touch.Position) ? 0 : touch.Position.x;
     if (touch.Phase != TouchPhase::Ended || _touchStartPosition == 0)
         return;
     const float leftwards = _touchStartPosition - touch.Position.x;

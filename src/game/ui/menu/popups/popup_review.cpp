@@ -45,12 +45,16 @@ void PopupReview::Bind(Fields& fields) {
     FIELDS(fields, _buttons, _stars, _closeButton, _overlayButton, _popupReviewSupport);
 }
 
-void PopupReview::Showed() {
+void PopupReview::OnEnable() {
+    AnimatedPopup::OnEnable();
+    // The buttons answer while the panel is still arriving, as soon as a finger can reach them.
     for (int i = 0; i < std::ssize(_buttons); ++i)
         Listen(_buttons[i]->Clicked, [this, i] { OnButtonTap(i); });
     Listen(_closeButton->Clicked, &PopupReview::Close);
     Listen(_overlayButton->Clicked, &PopupReview::Close);
+}
 
+void PopupReview::Showed() {
     if (*Rating > 0)
         UpdateRating();
     else

@@ -35,6 +35,7 @@ public:
     void Close() override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void Showed() override;
     void BlinkStars();

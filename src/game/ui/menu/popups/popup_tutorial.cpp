@@ -1,5 +1,7 @@
 #include "game/ui/menu/popups/popup_tutorial.h"
 
+#include "engine/ui/interface.h"
+
 namespace game {
 
 REGISTER_CLASS(PopupTutorial);
@@ -11,6 +13,13 @@ constexpr int FramesForLayout = 4;
 Routine Frames(int count) {
     for (int frame = 0; frame < count; ++frame)
         co_await NextFrame();
+}
+
+/// Whether something other than the target, a popup opened meanwhile say, takes a touch at its middle.
+bool IsCovered(SceneObject& target, Ref<SceneObject> highlight) {
+    const Ref<SceneObject> touched =
+        engine::Interface::ObjectAt(Element::Of(target).ScreenRect().Center(), std::move(highlight));
+    return touched && !touched->IsWithin(target) && !target.IsWithin(*touched);
 }
 
 } // namespace
@@ -31,6 +40,11 @@ void PopupTutorial::Set(Ref<SceneObject> target, Action<> onClose) {
 
 Routine PopupTutorial::Highlight(Action<> onClose) {
     co_await Frames(FramesForLayout);
+    // A lesson does not point under a popup: it is left for a later time, when its view is drawn again.
+    if (_target && _target->IsActiveInHierarchy() && IsCovered(*_target, Object())) {
+        Object().SetActive(false);
+        co_return;
+    }
     if (_target) {
         PlaceOverTarget(*_mask);
         PlaceOverTarget(*_buttonRect);

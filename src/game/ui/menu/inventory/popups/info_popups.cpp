@@ -209,7 +209,9 @@ void PopupGunGradeInfo::Set(std::shared_ptr<GunGradeSave> gradeSave, std::shared
     _gradeSave = std::move(gradeSave);
     _gunSave = std::move(gunSave);
     const GunGradeSettings& settings = *Data().StaticData().GradeSettings(_gradeSave->Id);
-    const bool hasSlot = Data().GunDataManager().IsHaveSlot(_gunSave->Id, settings.SlotId);
+    // Nothing is installed on a gun on show in the shop, which is not the player's.
+    const bool hasSlot = Data().GunDataManager().IsHaveSlot(_gunSave->Id, settings.SlotId) &&
+                         Data().GunDataManager().GunSave(_gunSave->Id);
     const bool isInstalled = std::ranges::count(_gunSave->GradeIds, _gradeSave->Id) > 0;
 
     _gunGradeIcon->Set(_gradeSave, _gunSave);

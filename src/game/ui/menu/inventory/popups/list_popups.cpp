@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "game/data/data_manager.h"
 #include "game/data/visual_data_manager.h"
+#include "game/foundation/sound/feedback.h"
 #include "game/ui/menu/inventory/tiles/tile_lists.h"
 #include "game/ui/menu/inventory/weapon_slots.h"
 
@@ -76,6 +77,9 @@ void PopupGunGradesList::OnEnable() {
 }
 
 void PopupGunGradesList::OnGunGradeSelected(const EventGunGradeSelected& event) {
+    // A gun on show in the shop is not the player's: installing would only take the attachment off their own.
+    if (!Data().GunDataManager().GunSave(_gunSave->Id))
+        return Feedback::Refused();
     Data().GradesDataManager().EquipGunGrade(*event.GunGradeSave, *_gunSave);
     Close();
 }
