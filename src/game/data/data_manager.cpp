@@ -118,6 +118,7 @@ void DataManager::OnAwake() {
 }
 
 void DataManager::RepairRecord() {
+    HeroDataManager().KeepAHeroAndAGun();
     GunDataManager().RemoveDisabledSlots();
     ClampLevels(SaveData().HeroItems);
     ClampLevels(SaveData().Guns);
@@ -147,7 +148,7 @@ int DataManager::GetGunValue(GunId gun, GunParameterId parameter) const {
 }
 
 int DataManager::GetGunValue(HeroId hero, GunParameterId parameter) const {
-    return GetGunValue(HeroDataManager().HeroSave(hero)->GunId, parameter);
+    return GetGunValue(GunDataManager().Guns(hero).front(), parameter);
 }
 
 std::vector<SkillId> DataManager::GunSkills(const GunSave& gun) const {

@@ -60,17 +60,19 @@ public:
 
     /// The hero's own value and those of the worn items.
     int GetHeroValue(HeroId hero, PlayerParameterId parameter) const;
-    int GetHeroValue(PlayerParameterId parameter) const { return GetHeroValue(SaveData().ActiveHero, parameter); }
+    int GetHeroValue(PlayerParameterId parameter) const {
+        return GetHeroValue(HeroDataManager().ActiveHero(), parameter);
+    }
     /// The gun's own value and those of its attachments.
     int GetGunValue(const GunSave& gun, GunParameterId parameter) const;
     int GetGunValue(GunId gun, GunParameterId parameter) const;
     int GetGunValue(HeroId hero, GunParameterId parameter) const;
-    int GetGunValue(GunParameterId parameter) const { return GetGunValue(SaveData().ActiveHero, parameter); }
+    int GetGunValue(GunParameterId parameter) const { return GetGunValue(HeroDataManager().ActiveHero(), parameter); }
 
     /// The skills that equipment makes available, repeats included. A hero's count the gun in hand.
     std::vector<SkillId> GunSkills(const GunSave& gun) const;
     std::vector<SkillId> HeroSkills(HeroId hero) const;
-    std::vector<SkillId> HeroSkills() const { return HeroSkills(SaveData().ActiveHero); }
+    std::vector<SkillId> HeroSkills() const { return HeroSkills(HeroDataManager().ActiveHero()); }
 
     /// The skills that equipment starts a run with. A hero's do not count any gun.
     std::vector<SkillLevel> GunStartSkills(const GunSave& gun) const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
+#include "game/data/managers/hero_data_manager.h"
 #include "game/data/record/in_level_progress.h"
 #include "game/data/record/save_data.h"
 #include "game/data/settings/static_data.h"
@@ -97,12 +98,14 @@ int GameLoader::DayOn(MapId map) const {
 
 void GameLoader::DoIfNotFirstLunch() {
     SaveData& record = *_saveData;
-    if (HeroSave& hero = *record.Heroes.At(record.ActiveHero); hero.GunIds.empty()) {
+    HeroDataManager heroes(record, *_staticData);
+    heroes.KeepAHeroAndAGun();
+    if (HeroSave& hero = *heroes.HeroSave(); hero.GunIds.empty()) {
         hero.GunIds = {hero.GunId};
         record.Save();
     }
     if (record.ActiveHeros.empty()) {
-        record.ActiveHeros = {record.ActiveHero};
+        record.ActiveHeros = {heroes.ActiveHero()};
         record.Save();
     }
     // Those who played before there were interstitials never get them.

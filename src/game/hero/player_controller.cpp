@@ -50,7 +50,7 @@ const OrderedMap<HeroId, Ref<PlayerController>>& PlayerController::Players() {
 
 float PlayerController::RunLength(PlayerParameterId parameter) {
     constexpr float MetresPerUnit = 0.01f;
-    return static_cast<float>(Data().InLevelManager().GetHeroValue(Data().SaveData().ActiveHero, parameter)) *
+    return static_cast<float>(Data().InLevelManager().GetHeroValue(Data().HeroDataManager().ActiveHero(), parameter)) *
            MetresPerUnit;
 }
 
@@ -65,15 +65,16 @@ void PlayerController::Initialize(game::HeroId heroId) {
     (*players)[heroId] = this;
     _heroId = heroId;
 
-    const auto place = std::ranges::find(ActiveHeroes(), heroId);
-    const bool isFollower = place != ActiveHeroes().begin() && place != ActiveHeroes().end();
+    const std::vector<game::HeroId> heroes = ActiveHeroes();
+    const auto place = std::ranges::find(heroes, heroId);
+    const bool isFollower = place != heroes.begin() && place != heroes.end();
     _gloryKillDirectionChecker->SetEnabled(!isFollower);
     _playerMovement->Initialize(isFollower ? &players->At(*std::prev(place))->Object() : nullptr);
     _animatorChecker->Initialize(heroId);
     _shooter->Initialize(heroId, [movement = _playerMovement] { return movement->IsStaying(); });
 }
 
-const std::vector<HeroId>& PlayerController::ActiveHeroes() const {
+std::vector<game::HeroId> PlayerController::ActiveHeroes() const {
     return Data().HeroDataManager().ActiveHeroes();
 }
 

@@ -44,7 +44,7 @@ public:
     Ref<game::Shooter> Shooter() const { return _shooter; }
     Ref<PlayerMovement> Movement() const { return _playerMovement; }
     game::HeroId HeroId() const { return _heroId; }
-    const std::vector<game::HeroId>& ActiveHeroes() const;
+    std::vector<game::HeroId> ActiveHeroes() const;
     /// Whether its health is used up; a revive may yet follow.
     bool IsDead() const;
     /// Whether the run has been lost.

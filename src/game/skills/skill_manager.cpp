@@ -116,7 +116,7 @@ void SkillManager::AddSkills() {
         Apply(_dataManager->HeroStartSkills(hero), hero, &Skill::Grade);
         AddHeroGunSkills(hero);
         MoveAndGradeGeneralGunSkills(hero);
-        GradeGunSkills(heroes.HeroSave(hero)->GunId, hero);
+        GradeGunSkills(_dataManager->GunDataManager().Guns(hero).front(), hero);
     }
     Broadcast(EventSkillGrade{});
 }

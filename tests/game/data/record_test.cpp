@@ -100,5 +100,40 @@ TEST_F(Record, WakingRepairsLevelsAndSlotsAndBearsIdsWithoutSettings) {
     Drive("expect /record/Guns/13/GradeIds == [10]\nexpect /record/Heroes/0/HeroItemIds == [98]");
 }
 
+TEST_F(Record, EquipmentWithoutSettingsIsPassedOverFromTheLoaderToALevelAndStays) {
+    // Hero 7, gun 13, item 98 and attachment 99 have no settings.
+    const std::pair<std::string_view, std::string_view> records[] = {
+        {R"("ActiveHero":7)", "expect /record/ActiveHero == 7"},
+        {R"("Heroes":{"0":{"GunId":10,"GunIds":[10]},"7":{"GunId":13,"GunIds":[13]}},"ActiveHero":7,"ActiveHeros":[7,0])",
+         "expect /record/ActiveHeros == [7,0]\nexpect /record/Heroes/7/GunIds == [13]"},
+        {R"("Guns":{"10":{},"13":{}},"GunGrades":{"99":{}},"HeroItems":{"98":{}},)"
+         R"("Heroes":{"0":{"GunId":13,"GunIds":[13],"HeroItemIds":[98]}})",
+         "expect /record/Heroes/0/GunIds == [13]\nexpect /record/Heroes/0/HeroItemIds == [98]"},
+        {R"("Guns":{"13":{}},"Heroes":{"0":{"GunId":13,"GunIds":[13]}})",
+         "expect /record/Guns/13/Level == 0\nexpect /record/Guns/10/Level == 0"},
+        {R"("Heroes":{},"Guns":{})", "expect /record/Heroes/0/GunIds == [10]"},
+    };
+    for (const auto& [record, check] : records) {
+        Restart();
+        Store().SetString("SaveData",
+                          fmt::format(R"({{"Maps":{{"0":{{"Level":3}}}},"Checks":[1,2,3,4,7],{}}})", record));
+        Launch();
+        EXPECT_NO_THROW(Drive(R"(until SelectLevelMenu
+                 tap Tabs/Inventory
+                 wait 1
+                 tap SubTabs/Items
+                 tap SubTabs/Attachments
+                 tap SubTabs/Guns
+                 tap Tabs/Levels
+                 wait 1
+                 tap SelectLevelMenu._playButton
+                 until EnemyGenerator
+                 autoplay 20
+                 expect /hp > 0)"))
+            << record;
+        EXPECT_NO_THROW(Drive(check)) << record;
+    }
+}
+
 } // namespace
 } // namespace game

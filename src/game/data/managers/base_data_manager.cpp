@@ -10,6 +10,18 @@ void BaseDataManager::DataChanged() {
     SaveData.Save();
 }
 
+HeroId BaseDataManager::ActiveHero() const {
+    if (IsPlayable(SaveData.ActiveHero))
+        return SaveData.ActiveHero;
+    const std::vector<HeroId> owned = SaveData.Heroes.Keys();
+    const auto first = std::ranges::find_if(owned, [this](HeroId hero) { return IsPlayable(hero); });
+    return first != owned.end() ? *first : HeroId::Hero1;
+}
+
+bool BaseDataManager::IsPlayable(HeroId hero) const {
+    return SaveData.Heroes.Contains(hero) && StaticData.HasSettings(hero);
+}
+
 void EquipmentDataManager::LevelUp(LevelUpAble& save) {
     AddSaturated(save.Parts, -StaticData.PartsToLevelUp(save.Level));
     save.Level = EnumExtensions::Next(save.Level);

@@ -16,6 +16,12 @@ public:
     /// A view follows it with `Listen(Data().ResourceDataManager().EventDataChanged, &View::Refresh)`.
     Event<> EventDataChanged;
 
+    /// Whose equipment the menu shows and changes: the stored hero, or, if that is not owned or has no settings, the
+    /// first owned one that has them. The stored id stays as it is.
+    HeroId ActiveHero() const;
+    /// Whether the hero is owned and has settings.
+    bool IsPlayable(HeroId hero) const;
+
 protected:
     void DataChanged();
 

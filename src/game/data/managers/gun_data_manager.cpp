@@ -5,8 +5,21 @@ namespace game {
 std::vector<std::shared_ptr<GunSave>> GunDataManager::GunSaves() const {
     std::vector<std::shared_ptr<game::GunSave>> saves;
     for (const auto& [id, save] : SaveData.Guns)
-        saves.push_back(save);
+        if (StaticData.HasSettings(id))
+            saves.push_back(save);
     return saves;
+}
+
+std::vector<GunId> GunDataManager::Guns(HeroId hero) const {
+    std::vector<GunId> carried;
+    if (const std::shared_ptr<HeroSave> save = SaveData.Heroes.ValueOr(hero))
+        std::ranges::copy_if(save->GunIds, std::back_inserter(carried),
+                             [this](GunId gun) { return StaticData.HasSettings(gun); });
+    if (carried.empty()) {
+        const std::vector<std::shared_ptr<game::GunSave>> owned = GunSaves();
+        carried.push_back(owned.empty() ? GunId::Pistol : owned.front()->Id);
+    }
+    return carried;
 }
 
 void GunDataManager::AddGunToCurrentGunsList(GunId gun, bool isInEnd) {

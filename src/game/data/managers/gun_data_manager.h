@@ -12,16 +12,18 @@ public:
 
     /// Null for a gun that is not owned.
     std::shared_ptr<game::GunSave> GunSave(GunId gun) const { return SaveData.Guns.ValueOr(gun); }
+    /// The owned guns that have settings.
     std::vector<std::shared_ptr<game::GunSave>> GunSaves() const;
-    /// The carried guns: the record's own list, whose first is the one in hand.
-    const std::vector<GunId>& Guns(HeroId hero) const { return SaveData.Heroes.At(hero)->GunIds; }
-    const std::vector<GunId>& GunIds() const { return Guns(SaveData.ActiveHero); }
+    /// The carried guns that have settings, in the record's order, the first being the one in hand; or else the first
+    /// owned gun that has them. The record's own list stays as it is.
+    std::vector<GunId> Guns(HeroId hero) const;
+    std::vector<GunId> GunIds() const { return Guns(ActiveHero()); }
     /// The gun in hand.
-    std::shared_ptr<game::GunSave> Gun(HeroId hero) const { return GunSave(SaveData.Heroes.At(hero)->GunId); }
-    std::shared_ptr<game::GunSave> Gun() const { return Gun(SaveData.ActiveHero); }
+    std::shared_ptr<game::GunSave> Gun(HeroId hero) const { return GunSave(Guns(hero).front()); }
+    std::shared_ptr<game::GunSave> Gun() const { return Gun(ActiveHero()); }
     const game::GunSettings* GunSettings(GunId gun) const { return StaticData.GunSettings(gun); }
-    const game::GunSettings* GunSettings(HeroId hero) const { return GunSettings(SaveData.Heroes.At(hero)->GunId); }
-    const game::GunSettings* GunSettings() const { return GunSettings(SaveData.ActiveHero); }
+    const game::GunSettings* GunSettings(HeroId hero) const { return GunSettings(Guns(hero).front()); }
+    const game::GunSettings* GunSettings() const { return GunSettings(ActiveHero()); }
 
     void AddGun(GunId gun, int parts) { AddParts(SaveData.Guns, gun, parts); }
 
@@ -53,7 +55,7 @@ public:
     void RemoveTestGun();
 
 private:
-    HeroSave& Hero() const { return *SaveData.Heroes.At(SaveData.ActiveHero); }
+    HeroSave& Hero() const { return *SaveData.Heroes.At(ActiveHero()); }
     void ReplaceGunInHand(GunId gun);
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 std::shared_ptr<HeroItemSave> ItemsDataManager::HeroItemSave(HeroItemSlotId slot) const {
-    const std::vector<HeroItemId> worn = WornIn(SaveData.ActiveHero, slot);
+    const std::vector<HeroItemId> worn = WornIn(ActiveHero(), slot);
     return worn.empty() ? nullptr : HeroItemSave(worn.front());
 }
 
@@ -14,18 +14,18 @@ void ItemsDataManager::EquipItem(HeroItemId item) {
     if (!settings)
         return;
     UnEquipItemBySlot(settings->SlotId, true);
-    Worn(SaveData.ActiveHero).push_back(item);
+    Worn(ActiveHero()).push_back(item);
     DataChanged();
 }
 
 void ItemsDataManager::UnEquipItem(HeroItemId item, bool isSilent) {
-    RemoveFirst(Worn(SaveData.ActiveHero), item);
+    RemoveFirst(Worn(ActiveHero()), item);
     if (!isSilent)
         DataChanged();
 }
 
 void ItemsDataManager::UnEquipItemBySlot(HeroItemSlotId slot, bool isSilent) {
-    for (const HeroItemId item : WornIn(SaveData.ActiveHero, slot))
+    for (const HeroItemId item : WornIn(ActiveHero(), slot))
         UnEquipItem(item, isSilent);
 }
 
@@ -36,7 +36,7 @@ bool ItemsDataManager::IsCanEquipHeroItem(HeroId hero, HeroItemId item) const {
 
 bool ItemsDataManager::IsCanEquipHeroItem() const {
     return std::ranges::any_of(SaveData.HeroItems.Keys(),
-                               [this](HeroItemId item) { return IsCanEquipHeroItem(SaveData.ActiveHero, item); });
+                               [this](HeroItemId item) { return IsCanEquipHeroItem(ActiveHero(), item); });
 }
 
 VisualItemSettings::Meshes ItemsDataManager::Meshes(const std::vector<HeroItemId>& items, bool isLowPoly) const {

@@ -41,6 +41,9 @@ public:
     const GunGradeSettings* GradeSettings(GunGradeId id) const;
     const game::HeroSettings* HeroSettings(HeroId id) const;
     const HeroItemSettings* HeroItem(HeroItemId id) const;
+    /// Quietly.
+    bool HasSettings(GunId id) const { return _gunSettings.Contains(id); }
+    bool HasSettings(HeroId id) const { return _heroSettings.Contains(id); }
     const game::Map* Map(MapId id) const;
     const MapLevel* Level(LevelId id) const;
     /// The prizes of that opening of the chest, counted from 0; none for a chest without a list.

@@ -157,7 +157,7 @@ void Shooter::OnFrame() {
         StartShot();
 }
 
-const std::vector<GunId>& Shooter::Guns() const {
+std::vector<GunId> Shooter::Guns() const {
     return Data().GunDataManager().Guns(_heroId);
 }
 

@@ -89,7 +89,7 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
-    const std::vector<game::GunId>& Guns() const;
+    std::vector<game::GunId> Guns() const;
     int Param(GunParameterId param, game::GunId gunId) const;
     Ref<Enemy> ChooseTarget() const;
     bool IsWall(Vector3 point) const;

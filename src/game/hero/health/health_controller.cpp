@@ -64,7 +64,8 @@ void HealthController::SetDamage(int damage) {
 }
 
 void HealthController::OnLevelUp() {
-    _healthBar->SetMaxHealth(Data().InLevelManager().GetHeroValue(Data().SaveData().ActiveHero, PlayerParameterId::Hp));
+    _healthBar->SetMaxHealth(
+        Data().InLevelManager().GetHeroValue(Data().HeroDataManager().ActiveHero(), PlayerParameterId::Hp));
 }
 
 void HealthController::OnWake() {

@@ -13,7 +13,7 @@ void ClothesChanger::Bind(Fields& fields) {
 }
 
 void ClothesChanger::OnDataChanged() {
-    const HeroId heroId = _isMaiHero ? Data().SaveData().ActiveHero : _heroId;
+    const HeroId heroId = _isMaiHero ? Data().HeroDataManager().ActiveHero() : _heroId;
     VisualItemSettings::Meshes meshes;
     if (const VisualItemSettings* body = Visuals().HeroSettings(heroId))
         meshes = _isLowPoly ? body->MeshLP : body->Mesh;

@@ -28,7 +28,7 @@ void GunItemsViewer::Initialize(HeroId heroId) {
 void GunItemsViewer::UpdateGunView() {
     const Ref<PlayerController> hero = PlayerController::Players().ValueOr(_heroId);
     const GunId inHand = hero ? hero->Shooter()->GunId() : GunId::None;
-    ShowGun(inHand != GunId::None ? inHand : Data().HeroDataManager().HeroSave(_heroId)->GunId);
+    ShowGun(inHand != GunId::None ? inHand : Data().GunDataManager().Guns(_heroId).front());
 }
 
 void GunItemsViewer::ShowGun(GunId gunId) {

@@ -101,7 +101,7 @@ void ScreenManager::ChooseStartScreen() {
 bool ScreenManager::IsCanGradeGun() const {
     using namespace InventoryBusiness;
     const GunDataManager& guns = Data().GunDataManager();
-    const std::vector<GunId> inHand{Data().HeroDataManager().HeroSave()->GunId};
+    const std::vector<GunId> inHand{Data().GunDataManager().GunIds().front()};
     const bool isBeginner = !Data().LevelsDataManager().IsMapOpened(MapId::Map2);
     return CanUpgradeGun(isBeginner ? Data().SaveData().Guns.Keys() : inHand) || CanUpgradeWornItem() ||
            CanUpgradeAttachmentOn(inHand) || guns.IsCanEquipGunGrade() ||

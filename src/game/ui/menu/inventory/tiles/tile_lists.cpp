@@ -49,7 +49,8 @@ void HeroItemIconsContainer::UpdateView() {
     bool isAnyListed = false;
     bool isAnyMarked = false;
     for (const auto& [id, item] : Data().SaveData().HeroItems) {
-        if (_slotId != HeroItemSlotId::Any && Data().StaticData().HeroItem(id)->SlotId != _slotId)
+        const HeroItemSettings* settings = Data().StaticData().HeroItem(id);
+        if (!settings || (_slotId != HeroItemSlotId::Any && settings->SlotId != _slotId))
             continue;
         const Ref<HeroItemView> tile = Get(_tile, _container->Object());
         tile->Set(item);
@@ -82,7 +83,8 @@ bool GunGradesContainer::UpdateView() {
     bool isAnyListed = false;
     bool isAnyMarked = false;
     for (const auto& [id, grade] : Data().SaveData().GunGrades) {
-        if (_slotId != GunGradeSlotId::Any && Data().StaticData().GradeSettings(id)->SlotId != _slotId)
+        const GunGradeSettings* settings = Data().StaticData().GradeSettings(id);
+        if (!settings || (_slotId != GunGradeSlotId::Any && settings->SlotId != _slotId))
             continue;
         const Ref<GunGradeView> tile = Get(_tile, _gunGradeIconsContainer);
         tile->Set(grade, gun);
