@@ -17,8 +17,7 @@ Routine Frames(int count) {
 
 /// Whether something other than the target, a popup opened meanwhile say, takes a touch at its middle.
 bool IsCovered(SceneObject& target, Ref<SceneObject> highlight) {
-    const Ref<SceneObject> touched =
-        engine::Interface::ObjectAt(Element::Of(target).ScreenRect().Center(), std::move(highlight));
+    const Ref<SceneObject> touched = engine::Interface::ObjectAt(Element::Of(target).ScreenRect().Center(), highlight);
     return touched && !touched->IsWithin(target) && !target.IsWithin(*touched);
 }
 
