@@ -69,6 +69,8 @@ TEST_P(EveryEnemy, HurtsDiesDropsAndComesBackSound) {
     }
     Run(2);
     EXPECT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(first->PickUps().empty(),
+              Contains(std::vector{NoRewardSimple, NoRewardFast, GunTestSmall, GunTestBig}, kind));
     EXPECT_EQ(PickUp::PickUps().size() + collected.size(), 2 * first->PickUps().size());
 }
 
@@ -82,7 +84,7 @@ TEST_F(Enemies, NoneGetsStuckInAnAttack) {
         for (int second = 0; second < 25; ++second) {
             Run(1);
             HealHero();
-            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true); // Toxic pools hurt their makers too.
+            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true);
         }
         EXPECT_TRUE(IsHeroHurtWithin(12)) << EnumName(kind);
         enemy->ReturnToPool();
@@ -159,6 +161,20 @@ TEST_F(Enemies, TheOrbBossDropsMoreBallsAsItWeakens) {
     const int atFullHealth = harmOfAVolley(1);
     EXPECT_GT(atFullHealth, 0);
     EXPECT_GT(harmOfAVolley(0.01f), 2 * atFullHealth);
+}
+
+TEST_F(Enemies, TheOrbBossIsSparedByItsOwnPools) {
+    const Ref<Enemy> boss = SpawnEnemy(BossBonusWave, {0, 0, 8});
+    const Ref<Enemy> bystander = SpawnEnemy(GunTestBig, {0, 0, 1});
+    int heroLoss = 0;
+    for (int second = 0; second < 20; ++second) {
+        Run(1);
+        heroLoss += HeroLoss();
+        HealHero();
+    }
+    EXPECT_GT(heroLoss, 0);
+    EXPECT_LT(bystander->HealthBar()->HpPercent(), 1);
+    EXPECT_EQ(boss->HealthBar()->HpPercent(), 1);
 }
 
 TEST_F(Enemies, AMegaphoneFallsSilentAtItsDeath) {

@@ -73,7 +73,7 @@ private:
     void Initialize() override;
     void FireVolley();
     void CreateFireBall();
-    void OnBallLanded(Vector3 point) const;
+    void OnBallLanded(Vector3 point);
 
     int _poisonDamage = 20;
     int _minBallsCount = 4;
