@@ -2,6 +2,8 @@
 #include "game/data/settings/shop_content.h"
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/skills/skill_manager.h"
+#include "game/ui/level/offers/ads_bonus_menu.h"
 #include "support/game_test.h"
 
 // Rules that the settings must keep, because the code relies on them without asking.
@@ -46,6 +48,31 @@ protected:
 
 TEST_F(SettingsContent, WhatThePlayerCanOwnHasANameAndAnIcon) {
     ExpectNamesAndIcons<GunId, GunGradeId, HeroItemId, CurrencyId, GunParameterId, PlayerParameterId>();
+}
+
+TEST_F(SettingsContent, EverySkillOnOfferHasANameDescriptionsAndAnIconOfItsOwnInEveryLanguage) {
+    OrderedMap<SkillId, std::shared_ptr<Skill>> skills;
+    for (const std::shared_ptr<Skill>& bonus : AdsBonusMenu::BonusSkills())
+        skills[bonus->Id] = bonus;
+    for (const auto& [id, skill] : SkillManager::SkillsArray(Data(), true, HeroId::Hero1))
+        skills[id] = skill;
+
+    std::map<std::string, SkillId, std::less<>> icons;
+    for (const auto& [id, skill] : skills) {
+        const Asset<Sprite> icon = Visuals().Icon(id);
+        ASSERT_TRUE(icon) << EnumName(id);
+        const auto [other, isNew] = icons.emplace(icon.Path(), id);
+        EXPECT_TRUE(isNew) << EnumName(id) << " looks like " << EnumName(other->second);
+        for (const SystemLanguage language : LocalizationManager::Languages()) {
+            LocalizationManager::SetLanguage(language);
+            EXPECT_NE(skill->GetName(), "") << EnumName(id) << " in " << EnumName(language);
+            for (int level = 1; level <= skill->MaxCount(); ++level) {
+                const std::string description = skill->GetDescription(id, level);
+                EXPECT_NE(description, "") << EnumName(id) << " in " << EnumName(language);
+                EXPECT_THAT(description, testing::Not(testing::HasSubstr("{"))) << EnumName(id);
+            }
+        }
+    }
 }
 
 TEST_F(SettingsContent, NoAttachmentsMakeAGunUnableToFire) {

@@ -1,13 +1,10 @@
-#include "game/data/visual_data_manager.h"
-#include "game/skills/bonus_skills.h"
+#include "game/ui/level/offers/ads_bonus_menu.h"
 #include "support/game/skill_test.h"
 
 #include <regex>
 
 namespace game {
 namespace {
-
-using testing::HasSubstr;
 
 class Skills : public SkillTest {
 protected:
@@ -24,11 +21,11 @@ protected:
     }
 
     /// As the bonus offer makes it.
-    template <class Kind, class... Args>
-    static std::shared_ptr<Skill> MakeBonus(SkillId id, Args... arguments) {
-        const auto skill = std::make_shared<Kind>(arguments...);
-        skill->SetManager(Data().InLevelManager()).SetDefaultMaxCount(1).SetId(id).SetHeroId(HeroId::Hero1);
-        return skill;
+    static std::shared_ptr<Skill> MakeBonus(SkillId id) {
+        for (const std::shared_ptr<Skill>& skill : AdsBonusMenu::BonusSkills())
+            if (skill->Id == id)
+                return skill;
+        return nullptr;
     }
 
     /// All that skills can change in the run.
@@ -86,14 +83,8 @@ TEST_F(Skills, DescriptionsGiveTheNumbersOfEachGradeEvenWithoutARun) {
     const SkillTable table = SkillManager::SkillsArray(Data(), true, HeroId::Hero1);
     for (const auto& [id, numbers] : cases)
         EXPECT_EQ(NumbersOf(*table.At(id)), numbers) << EnumName(id);
-    EXPECT_EQ(NumbersOf(*MakeBonus<game::DevilContract>(DevilContract, 2, 0.5f)), "2 50");
-    EXPECT_EQ(NumbersOf(*MakeBonus<FiverBonusSkill>(FiverBonus, 10)), "10");
-
-    for (const auto& [id, skill] : table) {
-        EXPECT_NE(skill->GetName(), "");
-        EXPECT_THAT(skill->GetDescription(id, 1), testing::Not(HasSubstr("{")));
-        EXPECT_TRUE(Visuals().Icon(id)) << EnumName(id);
-    }
+    EXPECT_EQ(NumbersOf(*MakeBonus(DevilContract)), "2 50");
+    EXPECT_EQ(NumbersOf(*MakeBonus(FiverBonus)), "10");
 }
 
 TEST_F(Skills, EachDegradeTakesBackWhatItsGradeGave) {
@@ -124,7 +115,7 @@ TEST_F(Skills, TheContractTradesHealthForLevelsUpToTheEndOfTheTable) {
     StartLevel();
     Hero().SetDamage(20);
     const auto& levelUps = Hear<EventLevelUp>();
-    const std::shared_ptr<Skill> contract = MakeBonus<DevilContract>(SkillId::DevilContract, 2, 0.5f);
+    const std::shared_ptr<Skill> contract = MakeBonus(SkillId::DevilContract);
     contract->Grade();
     EXPECT_EQ(levelUps.size(), 2);
     EXPECT_EQ(HeroHealth().Hp(), 40);
@@ -146,7 +137,7 @@ TEST_F(Skills, HealRestoresHalfOfFullHealth) {
 
 TEST_F(Skills, ASecondBonusFeverReplacesTheFirst) {
     StartLevel();
-    const std::shared_ptr<Skill> fever = MakeBonus<FiverBonusSkill>(SkillId::FiverBonus, 10);
+    const std::shared_ptr<Skill> fever = MakeBonus(SkillId::FiverBonus);
     for (int time = 0; time < 2; ++time) {
         fever->Grade();
         Run(6);

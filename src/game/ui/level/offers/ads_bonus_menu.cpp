@@ -40,12 +40,15 @@ void AdsBonusMenu::Bind(Fields& fields) {
     FIELDS(fields, _takeAllButtonAds);
 }
 
+SkillOffer AdsBonusMenu::BonusSkills() {
+    return {Prepared(std::make_shared<DevilContract>(ContractLevels, ContractLifeShare), SkillId::DevilContract),
+            Prepared(std::make_shared<HealSkill>(HealShare), SkillId::Heal),
+            Prepared(std::make_shared<FiverBonusSkill>(FeverSeconds), SkillId::FiverBonus)};
+}
+
 void AdsBonusMenu::Init(Action<bool> callback) {
     _callback = std::move(callback);
-    _availableSkills = {
-        Prepared(std::make_shared<DevilContract>(ContractLevels, ContractLifeShare), SkillId::DevilContract),
-        Prepared(std::make_shared<HealSkill>(HealShare), SkillId::Heal),
-        Prepared(std::make_shared<FiverBonusSkill>(FeverSeconds), SkillId::FiverBonus)};
+    _availableSkills = BonusSkills();
     DealCards(_availableSkills, true, SkillId::Default);
     ShowMenu();
     _isOpen = true;

@@ -10,6 +10,9 @@ class AdsRewardButton;
 /// act on the hero directly, so they are no part of the run's skills.
 class AdsBonusMenu final : public SkillCardsWindow {
 public:
+    /// The three bonuses, fresh and ungraded, in the order of the cards.
+    static SkillOffer BonusSkills();
+
     void Bind(Fields& fields) override;
 
     /// `callback` hears once, before the window fades, whether a bonus was taken.
