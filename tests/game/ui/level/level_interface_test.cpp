@@ -10,6 +10,7 @@
 #include "game/services/social/social_data_manager.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/level/day_progress.h"
+#include "game/ui/level/pause/pause_icons.h"
 #include "game/ui/level/ui_manager.h"
 #include "support/game_test.h"
 
@@ -170,6 +171,55 @@ TEST_F(LevelInterface, ThePauseTheBonusOfferAndTheHelpStopAndResumeTime) {
     ExpectTimeRuns();
 }
 
+TEST_F(LevelInterface, ThePauseListsTheSkillsTakenAndTheLimitBarTheirPlaces) {
+    Enter();
+    const auto shown = [] {
+        std::vector<PauseSkillIcon*> icons;
+        World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
+            if (auto* icon = dynamic_cast<PauseSkillIcon*>(&component))
+                icons.push_back(icon);
+        });
+        return icons;
+    };
+    Drive("tap UIManager._pauseButton\nwait 0.6");
+    const size_t startKit = shown().size();
+    Drive("tap PauseMenu._continueButton\nwait 1.2");
+
+    SkillManager& skills = Data().SkillManager();
+    for (const SkillId id : {SkillId::Damage, SkillId::Damage, SkillId::Rate})
+        skills.GradeSkill(id, HeroId::Hero1);
+    Drive("tap UIManager._pauseButton\nwait 0.6");
+    ASSERT_EQ(shown().size(), startKit + 2);
+    std::vector<EventShowHint> hints;
+    Trackable listener;
+    Bus<EventShowHint>().Add(&listener, [&](const EventShowHint& hint) { hints.push_back(hint); });
+    shown().front()->OnPointerDown({});
+    shown().front()->OnPointerUp({});
+    ASSERT_EQ(hints.size(), 2);
+    EXPECT_TRUE(hints[0].IsShow);
+    EXPECT_FALSE(hints[1].IsShow);
+    for (const auto& [id, skill] : skills.Skills())
+        if (skill->Level > 0) {
+            EXPECT_EQ(hints[0].Text, skill->GetDescription()) << "The icons follow the table";
+            break;
+        }
+
+    LocalizationManager::SetLanguage(SystemLanguage::German);
+    EXPECT_THAT(Drive("ui"), HasSubstr("\"Leben\""));
+    Drive("tap PauseMenu._continueButton\nwait 1.2");
+
+    GainLevels(1);
+    Drive("until LevelUpMenu 3\nwait 0.6");
+    int places = 0;
+    int taken = 0;
+    World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
+        places += dynamic_cast<SkillLimitationIcon*>(&component) != nullptr;
+        taken += dynamic_cast<PauseSkillIcon*>(&component) != nullptr;
+    });
+    EXPECT_EQ(places, StaticData::SkillsLimit);
+    EXPECT_EQ(taken, 2);
+}
+
 TEST_F(LevelInterface, TakingAllBonusesGrantsTheContractsTwoChoices) {
     Enter();
     Broadcast(EventShowAdsMenu{});
@@ -178,6 +228,19 @@ TEST_F(LevelInterface, TakingAllBonusesGrantsTheContractsTwoChoices) {
     ChooseSkill();
     ExpectTimeRuns();
     EXPECT_EQ(Grades(), 2);
+}
+
+TEST_F(LevelInterface, ABonusCardGrantsOnlyItsOwnSkill) {
+    Enter();
+    Health().MakeDamage(60);
+    const int level = RunData().Level();
+    Broadcast(EventShowAdsMenu{});
+    Drive("wait 1.2\ntap BonusOffer/Body/Card2\nwait 3.5");
+    ExpectTimeRuns();
+    EXPECT_EQ(Health().Hp(), 90);
+    EXPECT_EQ(RunData().Level(), level);
+    EXPECT_FALSE(PlayerController::Instance()->Shooter()->IsRateMode());
+    EXPECT_EQ(Grades(), 0);
 }
 
 TEST_F(LevelInterface, TheWaveWindowHealsOnlyForThoseWhoCanPayAndDoublesItsPrizes) {
