@@ -71,9 +71,13 @@ glm::mat4 LocalMatrix(const tinygltf::Node& node, const BakedFile& clips, const 
             if (target.name != node.name)
                 continue;
             const tinygltf::AnimationSampler& sampler = clips.Clip(clip).samplers[channel.sampler];
-            if (channel.target_path == "translation")
-                position += clips.Sample<glm::vec3>(sampler, time) - RestPosition(target);
-            else if (channel.target_path == "rotation")
+            // As in the game, a move is scaled by how much longer this body's bone is than the clip's.
+            if (channel.target_path == "translation") {
+                constexpr float ShortestBone = 0.05f;
+                const float length = glm::length(RestPosition(target));
+                position += (clips.Sample<glm::vec3>(sampler, time) - RestPosition(target)) *
+                            (length < ShortestBone ? 1 : glm::length(RestPosition(node)) / length);
+            } else if (channel.target_path == "rotation")
                 rotation = glm::normalize(clips.Sample<glm::vec4>(sampler, time));
             else
                 scale = clips.Sample<glm::vec3>(sampler, time);
@@ -149,6 +153,10 @@ bool Figure::Shows(size_t piece, const std::string& mesh) const {
     const std::string& wanted = _pieces[piece].Mesh;
     if (!wanted.empty())
         return mesh == wanted || (wanted == "LowPoly" && mesh.ends_with(wanted));
+    // A low-poly twin stands in the same place as its mesh; only one of them is drawn.
+    if (mesh.ends_with("LowPoly") && std::ranges::count(_pieces[piece].File->Gltf.meshes,
+                                                        mesh.substr(0, mesh.size() - 7), &tinygltf::Mesh::name) > 0)
+        return false;
     const auto hasIt = [&](const Piece& later) {
         return later.Anchor.empty() && std::ranges::count(later.File->Gltf.nodes, mesh, &tinygltf::Node::name) > 0;
     };

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +30,12 @@ struct Options {
     float Yaw = 0;
     float Height = 0;
     float Ahead = 0;
+    bool Icons = false;
+};
+
+struct Icon {
+    std::string Name;
+    Asset<Sprite> Picture;
 };
 
 /// The paths themselves, and for a folder the templates directly in it.
@@ -46,6 +54,46 @@ std::vector<std::string> Expanded(const std::vector<std::string>& paths) {
             throw std::runtime_error("there is no template or folder " + path);
     }
     return templates;
+}
+
+/// Every sprite that a settings file names, by path or as a portrait written in place, captioned with its keys.
+void FindIcons(const Node& node, const std::string& name, std::vector<Icon>& icons) {
+    if (node.IsMap() && node.Find("Model")) {
+        icons.push_back({name, Asset<Sprite>(Sprite::Read(node))});
+    } else if (node.IsScalar()) {
+        if (node.Text().starts_with("sprites/") && Sprite::Exists(node.Text()))
+            icons.push_back({name, Asset<Sprite>(node.Text())});
+    } else if (node.IsMap()) {
+        for (const Node& entry : node.Entries())
+            FindIcons(entry, name.empty() ? entry.Key() : name + " " + entry.Key(), icons);
+    } else if (node.IsList()) {
+        for (size_t i = 0; i < node.Items().size(); ++i)
+            FindIcons(node.Items()[i], fmt::format("{} {}", name, i), icons);
+    }
+}
+
+/// The drawings and portraits directly in each folder, and all that each settings file names. A file of settings
+/// gives its keys as captions.
+std::vector<Icon> Icons(const std::vector<std::string>& paths) {
+    std::vector<Icon> icons;
+    const auto add = [&](const std::string& file, std::string_view name) {
+        if (file.ends_with(".yaml") && !ContentFiles::Yaml(file.substr(0, file.size() - 5)).Find("Model"))
+            FindIcons(ContentFiles::Yaml(file.substr(0, file.size() - 5)), "", icons);
+        else
+            icons.push_back({std::string(name), Asset<Sprite>(file.substr(0, file.rfind('.')))});
+    };
+    for (const std::string& path : paths) {
+        const size_t before = icons.size();
+        for (const char* extension : {".svg", ".png", ".yaml"})
+            for (const std::string& file : ContentFiles::List(path, extension))
+                if (file.rfind('/') == path.size())
+                    add(file + extension, file.substr(path.size() + 1));
+        if (icons.size() == before && ContentFiles::Find(path, {".yaml"}))
+            add(path + ".yaml", "");
+        if (icons.size() == before)
+            throw std::runtime_error("there are no sprites in " + path);
+    }
+    return icons;
 }
 
 void AimCamera(SceneObject& camera, const Options& options) {
@@ -75,6 +123,25 @@ void Paste(const Picture& cell, Picture& sheet, int index) {
                     &sheet.At(index % columns * cell.Width, index / columns * cell.Height + y));
 }
 
+/// One picture each, on the stage's ground, as large as the cell allows.
+void DrawIcons(Engine& engine, const SceneObject& stage, const Options& options) {
+    const std::vector<Icon> icons = Icons(options.Templates);
+    const Ref<Label> caption = stage.GetComponentInChildren<Label>();
+    const Ref<SceneObject> frame = stage.FindDescendant("Picture");
+    frame->SetActive(true);
+    const int columns = options.Across > 1 ? options.Across : 10;
+    const int rows = (static_cast<int>(icons.size()) + columns - 1) / columns;
+    Picture sheet(Screen::Width() * columns, Screen::Height() * rows);
+    int index = 0;
+    for (const Icon& icon : icons) {
+        caption->SetText(icon.Name);
+        frame->GetComponent<Image>()->SetSprite(icon.Picture);
+        engine.Step();
+        engine.Step(Engine::SimulatedFrame, [&] { Paste(Graphics::Capture(), sheet, index++); });
+    }
+    sheet.SavePng(options.Output);
+}
+
 void DrawSheet(const Options& options) {
     std::vector<std::filesystem::path> content = InstalledContentFolders();
     if (!options.Content.empty())
@@ -83,8 +150,12 @@ void DrawSheet(const Options& options) {
     Screen::SetWindowSize(options.CellWidth, options.CellWidth * 4 / 3);
 
     const Ref<SceneObject> stage = Template<>("templates/sheet_stage").Instantiate();
-    const Ref<Label> caption = stage->GetComponentInChildren<Label>();
     AimCamera(*stage->Find("Camera"), options);
+    if (options.Icons) {
+        DrawIcons(engine, *stage, options);
+        return;
+    }
+    const Ref<Label> caption = stage->GetComponentInChildren<Label>();
     for (const std::string& prop : options.Props)
         Template<>(prop).Instantiate(Vector::Zero, Euler(0, options.Yaw, 0));
 
@@ -119,6 +190,8 @@ int main(int argc, char** argv) {
     CLI::App cli("Draws a contact sheet with the game's renderer: for each template, a strip of its first moments.");
     cli.option_defaults()->always_capture_default();
     cli.add_option("templates", options.Templates, "Content paths of templates, models or folders")->required();
+    cli.add_flag("--icons", options.Icons,
+                 "Draw sprites instead: the pictures and portraits in folders, and all that settings files name");
     cli.add_option("-o,--output", options.Output, "The PNG file");
     cli.add_option("-t,--times", options.Times, "Seconds, rising")->delimiter(',');
     cli.add_option("-w,--width", options.Width, "Metres across a picture; the game shows 12")
