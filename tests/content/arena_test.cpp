@@ -1,7 +1,10 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "game/data/data_manager.h"
 #include "game/data/record/save_data.h"
 #include "game/hero/player_controller.h"
@@ -64,6 +67,81 @@ TEST_P(ArenasLong, EveryLayoutHasEnoughSpawnPointsWithinReachAndOutOfSight) {
         for (const Vector3& point : generator.SpawnPoints())
             EXPECT_TRUE(agent.CanReach(point)) << point.x << ", " << point.z;
         ExpectEnoughOffScreen(agent, generator.SpawnPoints());
+    }
+}
+
+/// The top of the place seen from above: for each cell of a grid, the highest point of any of its faces there, or
+/// nothing. A face counts across its whole rectangle, which errs towards seeing something.
+class Heights {
+public:
+    explicit Heights(const SceneObject& place) : _top(size_t(Cells) * Cells, -std::numeric_limits<float>::infinity()) {
+        for (const Ref<MeshRenderer>& piece : place.GetComponentsInChildren<MeshRenderer>()) {
+            const std::span<const Vertex> vertices = piece->GetMesh()->Vertices();
+            const std::span<const uint32_t> indices = piece->GetMesh()->Indices();
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                Bounds face;
+                for (size_t corner = i; corner < i + 3; ++corner)
+                    face.Include(piece->Object().LocalToWorld(vertices[indices[corner]].Position));
+                for (int x = CellOf(face.Min.x); x <= CellOf(face.Max.x); ++x)
+                    for (int z = CellOf(face.Min.z); z <= CellOf(face.Max.z); ++z)
+                        _top[size_t(z) * Cells + size_t(x)] = std::max(_top[size_t(z) * Cells + size_t(x)], face.Max.y);
+            }
+        }
+    }
+
+    /// Whether a ray from above meets a face before it has gone well below the ground.
+    bool Meets(Vector3 from, Vector3 ray) const {
+        constexpr float Step = 0.25f;
+        constexpr float Deepest = -3;
+        ray = glm::normalize(ray);
+        for (Vector3 point = from; point.y > Deepest; point += ray * Step)
+            if (_top[size_t(CellOf(point.z)) * Cells + size_t(CellOf(point.x))] >= point.y)
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr float Across = 200;
+    static constexpr float CellSize = 0.25f;
+    static constexpr int Cells = int(Across / CellSize);
+
+    static int CellOf(float metres) { return std::clamp(int((metres + Across / 2) / CellSize), 0, Cells - 1); }
+
+    std::vector<float> _top;
+};
+
+// Every corner of the picture shows some of the place, on the tallest, the usual and the widest screen, wherever the
+// camera leads the hero to. A corner that looks past the ground may still meet stands or buildings.
+TEST_P(ArenasLong, TheCameraNeverSeesBeyondThePlace) {
+    constexpr int Reach = 30;
+    constexpr float Lead = 1.5f; ///< Metres that the camera runs ahead of a hero on the move.
+    Enter(0);
+    const auto scenery = std::ranges::find(World::Roots(), "Scenery", &SceneObject::Name);
+    ASSERT_NE(scenery, World::Roots().end());
+    const Heights place(**scenery);
+
+    const NavigationAgent& agent = *PlayerController::Instance()->GetComponent<NavigationAgent>();
+    const SceneObject& rest = *Camera::Main()->Object().Parent()->Parent()->Find("Rest");
+    constexpr float UsualAspect = 9.f / 16;
+    for (const float aspect : {9.f / 21, UsualAspect, 3.f / 4}) {
+        const float slope = std::tan(glm::radians(45.f) / 2) * std::max(UsualAspect / aspect, 1.f);
+        for (int x = -Reach; x <= Reach; x += 2)
+            for (int z = -Reach; z <= Reach; z += 2) {
+                if (!agent.CanReach(Vector3(x, 0, z)))
+                    continue;
+                const Viewpoint view = Viewpoint::Perspective(Vector3(x, 0, z) + rest.LocalPosition(), rest.Rotation(),
+                                                              45, aspect, 2, 120);
+                for (const Vector2& corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(-1, 1), Vector2(1, 1)}) {
+                    const Vector3 ray =
+                        view.Forward + view.Right * (corner.x * slope * aspect) + view.Up * (corner.y * slope);
+                    for (const Vector3& lead :
+                         {Vector3(-Lead, 0, 0), Vector3(Lead, 0, 0), Vector3(0, 0, -Lead), Vector3(0, 0, Lead)}) {
+                        const Vector3 seen = view.Position + lead - ray * (view.Position.y / ray.y);
+                        ASSERT_TRUE(place.Meets(view.Position + lead, ray))
+                            << "at " << aspect << " from " << x << ", " << z << " sees " << seen.x << ", " << seen.z;
+                    }
+                }
+            }
     }
 }
 

@@ -100,12 +100,21 @@ void GroundLight::Blur(Mask& mask, int radius) const {
 
 void GroundLight::AddShadows(const Faces& faces) {
     Mask cast(_shade.size()), contact(_shade.size());
-    for (const Face& face : faces) {
-        const float height = face.Centre().y;
-        const bool isFoot = face.Normal().y < -0.5f && height > -GroundTop / 2;
-        if (height > GroundTop || isFoot) {
+    for (const Face& face : faces)
+        if (const float height = face.Centre().y; height > GroundTop) {
             Cover(cast, face, _daylight.Sun, 1);
             Cover(contact, face, {0, -1, 0}, std::min(1 - height / ContactHeight, 1.f));
+        }
+    // The underside of what stands darkens the ground where it meets it. Beneath something that lies low, such as a
+    // plate or a plank, nothing stands, and it would only darken that thing itself.
+    const Mask above = contact;
+    for (const Face& face : faces) {
+        const glm::vec3 centre = face.Centre();
+        const glm::ivec2 texel = glm::clamp(glm::ivec2(ToTexels(centre)), glm::ivec2(0), _size - 1);
+        if (face.Normal().y < -0.5f && centre.y > -GroundTop / 2 && centre.y <= GroundTop &&
+            above[Index(texel.x, texel.y)] > 0) {
+            Cover(cast, face, _daylight.Sun, 1);
+            Cover(contact, face, {0, -1, 0}, 1);
         }
     }
     Blur(cast, 1);
