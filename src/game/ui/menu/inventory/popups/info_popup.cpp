@@ -67,6 +67,16 @@ void InfoPopup::ShowRecord(std::shared_ptr<LevelUpAble> save, RarityId rarity, b
     _levelUpButton->Set(_shown);
     _levelUpButton->Object().SetActive(hasNextLevel);
     _indicatorsContainer->SetActive(hasNextLevel);
+    FitDetails(hasNextLevel);
+}
+
+void InfoPopup::FitDetails(bool isPriceShown) {
+    // Without a price to show, the lists reach down to where it would stand.
+    Element& details = Element::Of(_details->Object());
+    if (!_detailsBottom)
+        _detailsBottom = details.OffsetMin().y;
+    const float bottom = isPriceShown ? *_detailsBottom : Element::Of(*_indicatorsContainer).OffsetMin().y;
+    details.SetOffsets({details.OffsetMin().x, bottom}, details.OffsetMax());
 }
 
 void InfoPopup::ShowPrice() {

@@ -56,6 +56,7 @@ private:
     virtual void OnLevelledUp() {}
 
     void ShowPrice();
+    void FitDetails(bool isPriceShown);
     void OnLevelSelected(Level level);
     void OnLevelUpTap();
     void GradeDebug() { LevelUp(); }
@@ -76,6 +77,7 @@ private:
     CheckId _lesson;
     std::shared_ptr<LevelUpAble> _shown;
     bool _isOwned = false;
+    std::optional<float> _detailsBottom; ///< As authored, above the price.
 };
 
 } // namespace game
