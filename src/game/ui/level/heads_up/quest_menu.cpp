@@ -44,6 +44,7 @@ void QuestWindow::OnWake() {
 void QuestWindow::Init(const BaseQuest& quest) {
     const bool hasIcon = quest.IconTypeId != QuestIconTypeId::None;
     _icon->SetSprite(hasIcon ? Visuals().Icon(quest.IconTypeId) : _defaultIcon);
+    _icon->SetNativeSize();
     _smallIcon->SetSprite(_icon->GetSprite());
     _questText->SetText(quest.GetDescription());
     _questRewardText->SetText(quest.Reward > 1 ? Format(" {0}", quest.Reward) : "");
