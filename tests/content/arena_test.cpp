@@ -8,6 +8,9 @@
 #include "game/data/data_manager.h"
 #include "game/data/record/save_data.h"
 #include "game/hero/player_controller.h"
+#include "game/level/boxes/ads_loot_boxes.h"
+#include "game/level/boxes/atm.h"
+#include "game/level/boxes/loot_box.h"
 #include "game/level/enemy_generator.h"
 #include "game/services/loomkit/vx_manager.h"
 #include "support/game_test.h"
@@ -20,6 +23,50 @@ constexpr int LeastPoints = 5;
 constexpr int LeastLayouts = 3;
 constexpr int FirstArena = StaticData::MenuScene + 1;
 constexpr int ArenaCount = 8;
+
+constexpr const char* ArenaScenes[] = {"scenes/main_street", "scenes/drive_in", "scenes/scrapyard", "scenes/docks",
+                                       "scenes/motorway",    "scenes/funfair",  "scenes/tower",     "scenes/stadium"};
+
+using ArenaContent = GameTest;
+
+/// The payout lists of a box or machine.
+const std::vector<ListOfPickUps>& PayoutsOf(Component& box) {
+    return *static_cast<const std::vector<ListOfPickUps>*>(Bound(box).FindField("_randomPickUps")->Value);
+}
+
+// What the code takes for granted in a scene as it is authored, before anything wakes: a layout's objects show only
+// when it is chosen, and a box or machine always has something to pay out.
+TEST_F(ArenaContent, EveryArenaAuthorsItsLayoutsHiddenAndItsPayoutsFull) {
+    size_t layoutObjects = 0, boxCount = 0;
+    for (const char* scene : ArenaScenes) {
+        SCOPED_TRACE(scene);
+        const SceneObject& root = Asset<Prototype>(scene)->Root();
+        const Ref<EnemyGenerator> generator = root.GetComponentInChildren<EnemyGenerator>(Search::IncludeInactive);
+        ASSERT_TRUE(generator);
+        for (const SpawnPositions& layout : generator->SpawnPositions)
+            for (const Ref<SceneObject>& shown : layout.EnableObjects) {
+                EXPECT_FALSE(shown->IsActive()) << shown->Path();
+                ++layoutObjects;
+            }
+
+        std::vector<Component*> boxes;
+        for (const Ref<LootBoxInitializer>& box :
+             root.GetComponentsInChildren<LootBoxInitializer>(Search::IncludeInactive))
+            boxes.push_back(box.Get());
+        for (const Ref<ATM>& box : root.GetComponentsInChildren<ATM>(Search::IncludeInactive))
+            boxes.push_back(box.Get());
+        for (const Ref<AdsLootBox>& box : root.GetComponentsInChildren<AdsLootBox>(Search::IncludeInactive))
+            boxes.push_back(box.Get());
+        boxCount += boxes.size();
+        for (Component* box : boxes) {
+            EXPECT_FALSE(PayoutsOf(*box).empty()) << box->Object().Path();
+            for (const ListOfPickUps& payout : PayoutsOf(*box))
+                EXPECT_FALSE(payout.PickUps.empty()) << box->Object().Path();
+        }
+    }
+    EXPECT_GE(layoutObjects, ArenaCount * LeastLayouts);
+    EXPECT_GT(boxCount, 0u);
+}
 
 class ArenasLong : public GameTest, public testing::WithParamInterface<int> {
 protected:

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "game/foundation/ids/level_ids.h"
 #include "support/engine_test.h"
 
@@ -34,10 +35,16 @@ protected:
         return kinds;
     }
 
-    /// Replaces the previous figure with this kind's model and controller.
-    void Show(EnemyTypeId kind) {
+    /// The name of the kind's model and controller.
+    static std::string FileOf(EnemyTypeId kind) {
         std::string file = std::regex_replace(EnumName(kind), std::regex("([a-z]|TV)([A-Z])"), "$1_$2");
         std::ranges::transform(file, file.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return file;
+    }
+
+    /// Replaces the previous figure with this kind's model and controller.
+    void Show(EnemyTypeId kind) {
+        const std::string file = FileOf(kind);
         if (Figure)
             Figure->Destroy();
         Figure = &Spawn(fmt::format(
@@ -94,6 +101,20 @@ TEST_F(EnemyAnimation, EveryKindStrikesAndDies) {
         Run(2.2f);
         EXPECT_TRUE(IsIn("Death"));
         EXPECT_LT(screen->Position().y, height * 0.8f);
+    }
+}
+
+// The code waits a quarter of a second for a new state, and takes a longer fade for the old one.
+TEST_F(EnemyAnimation, EveryChangeOfStateIsOverWithinAQuarterOfASecond) {
+    for (const EnemyTypeId kind : AllKinds()) {
+        const std::string path = "animators/enemies/" + FileOf(kind);
+        for (const AnimatorLayer& layer : Asset<AnimatorController>(path)->AllLayers()) {
+            for (const AnimatorTransition& change : layer.FromAny)
+                EXPECT_LE(change.Fade, 0.25f) << path << " to " << layer.States[change.To].Name.Name();
+            for (const AnimatorState& state : layer.States)
+                for (const AnimatorTransition& change : state.Exits)
+                    EXPECT_LE(change.Fade, 0.25f) << path << " from " << state.Name.Name();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
+#include "engine/render/texture.h"
 #include "game/data/data_manager.h"
 #include "game/data/settings/shop_content.h"
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/localization/localized_controls.h"
+#include "game/hero/effects/text_particle_config.h"
 #include "support/game_test.h"
 
 // The content check: everything that is authored loads, and so does everything that it names.
@@ -34,6 +36,20 @@ TEST_F(AllContent, TheSettingsHaveNoGaps) {
     Data().StaticData().Validate();
     Data().StaticData().CheckPrizes();
     Visuals().Validate();
+}
+
+// A character that the atlas lacks, and every cell after a text's end, shows the first cell, at the bottom left.
+TEST_F(AllContent, TheFloatingTextsAtlasShowsNothingInItsFirstCell) {
+    const Asset<TextParticleConfig> atlas("settings/text_particle_config");
+    const Picture glyphs = atlas->symbolTexture->Decode();
+    ASSERT_FALSE(glyphs.IsEmpty());
+    const int width = glyphs.Width / atlas->columnCount, height = glyphs.Height / atlas->rowsCount;
+    int inked = 0;
+    for (int y = glyphs.Height - height; y < glyphs.Height; ++y)
+        for (int x = 0; x < width; ++x)
+            inked += glyphs.At(x, y).a > 0;
+    EXPECT_EQ(inked, 0);
+    EXPECT_EQ(atlas->GetTextureCoordinates(U'0'), Vector2(1, atlas->rowsCount - 1));
 }
 
 TEST_F(AllContent, EveryAuthoredTextKeyHasAText) {

@@ -2,6 +2,7 @@
 #include "game/data/settings/shop_content.h"
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/hero/health/health_bar.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/level/offers/ads_bonus_menu.h"
 #include "support/game_test.h"
@@ -75,6 +76,25 @@ TEST_F(SettingsContent, EverySkillOnOfferHasANameDescriptionsAndAnIconOfItsOwnIn
     }
 }
 
+// The rest of what the catalogue keys icons by; a missing one logs an error.
+TEST_F(SettingsContent, EveryIdThatIsShownHasAnIcon) {
+    const auto expect = [](auto ids) {
+        for (const auto id : ids)
+            EXPECT_TRUE(EnumName(id) == "NotSet" || Visuals().Icon(id)) << EnumName(id);
+    };
+    expect(All<SkillId>());
+    expect(All<MapId>());
+    expect(All<EnemyTypeId>());
+    expect(All<RewardChestTypeId>());
+    expect(All<PrizeId>());
+    expect(All<HeroItemSlotId>());
+    expect(All<GunGradeSlotId>());
+    expect(All<QuestIconTypeId>());
+    expect(All<WaveTypeId>());
+    expect(All<GoldPackId>());
+    expect(All<EnergyPackId>());
+}
+
 TEST_F(SettingsContent, NoAttachmentsMakeAGunUnableToFire) {
     using enum GunParameterId;
     for (const GunId id : All<GunId>())
@@ -92,6 +112,20 @@ TEST_F(SettingsContent, NoAttachmentsMakeAGunUnableToFire) {
                 lowest += value;
             EXPECT_GE(lowest, parameter == Miss ? 0 : 1) << EnumName(id) << " " << EnumName(parameter);
         }
+}
+
+// The settings give a hero its health when a level starts; until then the bar must neither show a wound nor more than
+// any hero can have.
+TEST_F(SettingsContent, AHeroTemplateStartsAtFullHealthThatNoHeroFallsShortOf) {
+    int lowest = std::numeric_limits<int>::max();
+    for (const HeroId id : All<HeroId>())
+        lowest = std::min(lowest, std::ranges::min(Root().HeroSettings(id)->Parameters.At(PlayerParameterId::Hp)));
+    for (const HeroId id : All<HeroId>()) {
+        const SceneObject& hero = Asset<Prototype>(Visuals().Hero(id).Path())->Root();
+        const HealthBar& bar = *hero.GetComponent<HealthBar>();
+        EXPECT_EQ(bar.Hp(), bar.MaxHp()) << EnumName(id);
+        EXPECT_LE(bar.MaxHp(), lowest) << EnumName(id);
+    }
 }
 
 TEST_F(SettingsContent, NoStartKitHealsOrTakesASkillPastItsTop) {

@@ -1,0 +1,123 @@
+#include "game/data/data_manager.h"
+#include "game/ui/level/endings/end_screens.h"
+#include "game/ui/level/endings/run_buttons.h"
+#include "game/ui/level/offers/ads_bonus_menu.h"
+#include "game/ui/level/offers/death_menu.h"
+#include "game/ui/level/offers/level_up_menu.h"
+#include "game/ui/level/pause/glory_kill_menus.h"
+#include "game/ui/level/pause/pause_menu.h"
+#include "game/ui/level/wave_progress_bar.h"
+#include "game/ui/menu/daily/popup_daily_reward.h"
+#include "game/ui/menu/inventory/details/levels_view.h"
+#include "game/ui/menu/inventory/popups/info_popup.h"
+#include "game/ui/menu/inventory/popups/list_popups.h"
+#include "game/ui/menu/levels/days_shower.h"
+#include "game/ui/menu/popups/animated_popup.h"
+#include "game/ui/menu/popups/popup_review.h"
+#include "game/ui/menu/popups/popup_reward.h"
+#include "game/ui/menu/popups/popup_settings.h"
+#include "game/ui/menu/popups/popup_tutorial.h"
+#include "game/ui/menu/screens/screen_manager.h"
+#include "support/game_test.h"
+
+// Rules of the authored screens that the code relies on without asking.
+namespace game {
+namespace {
+
+using InterfaceContent = GameTest;
+
+/// Each of these shows itself when it is due, and some act as soon as they wake: an active end screen credits the run.
+template <class... Window>
+void ExpectAuthoredHidden(const std::string& scene) {
+    const SceneObject& root = Asset<Prototype>(scene)->Root();
+    const auto expect = [&](const auto& windows) {
+        EXPECT_FALSE(windows.empty()) << scene;
+        for (const auto& window : windows)
+            EXPECT_FALSE(window->Object().IsActive()) << scene << ": " << window->Object().Path();
+    };
+    (expect(root.GetComponentsInChildren<Window>(Search::IncludeInactive)), ...);
+}
+
+TEST_F(InterfaceContent, WindowsEndScreensMenuScreensAndPopupsAreAuthoredHidden) {
+    ExpectAuthoredHidden<WinMenu, LoseMenu, GunTestWinMenu, DeathMenu, PauseMenu, PopupSettings, LevelUpMenu,
+                         AdsBonusMenu, GloryKillMenu, GloryKillHelpMenu>("scenes/level");
+    ExpectAuthoredHidden<Screen, AnimatedPopup, PopupReward, PopupSettings, PopupTutorial, PopupReview,
+                         PopupReviewSupport, PopupDailyReward, PopupSelectWeaponSlot, PopupGunGradesList,
+                         PopupGunsToSelectList, PopupItemsList, InfoPopup>("scenes/menu");
+}
+
+// A tile in an information popup only shows what it stands for; were it tappable, the tutorial could point at it.
+TEST_F(InterfaceContent, TheTilesInsideInformationPopupsTakeNoTaps) {
+    int tiles = 0;
+    const SceneObject& root = Asset<Prototype>("scenes/menu")->Root();
+    for (const Ref<InfoPopup>& popup : root.GetComponentsInChildren<InfoPopup>(Search::IncludeInactive))
+        for (const Ref<Component>& part : popup->Object().GetComponentsInChildren<Component>(Search::IncludeInactive))
+            if (const std::optional<Field> canTap = Bound(*part).FindField("_isCanTap")) {
+                EXPECT_FALSE(*static_cast<bool*>(canTap->Value)) << part->Object().Path();
+                ++tiles;
+            }
+    EXPECT_GT(tiles, 0);
+}
+
+// Leaving a level from its pause is the only way that keeps the run's record straight.
+TEST_F(InterfaceContent, ThePauseScreenHasTheButtonsThatLeaveTheLevel) {
+    const SceneObject& root = Asset<Prototype>("scenes/level")->Root();
+    const Ref<PauseMenu> pause = root.GetComponentInChildren<PauseMenu>(Search::IncludeInactive);
+    ASSERT_TRUE(pause);
+    const auto isOnPause = [&](const auto& button) { return button->Object().IsWithin(pause->Object()); };
+    const auto menuButtons = root.GetComponentsInChildren<MenuButton>(Search::IncludeInactive);
+    EXPECT_TRUE(std::ranges::any_of(menuButtons, [&](const Ref<MenuButton>& button) {
+        return isOnPause(button) && !dynamic_cast<const LoseButton*>(button.Get()) &&
+               !dynamic_cast<const WinButton*>(button.Get());
+    }));
+    EXPECT_TRUE(std::ranges::any_of(root.GetComponentsInChildren<LoseButton>(Search::IncludeInactive), isOnPause));
+}
+
+// No code starts the menu's music or a level's: each scene does, by a binding that runs once all has woken. Every
+// arena extends the level's scene.
+TEST_F(InterfaceContent, TheMenuAndTheLevelStartTheirOwnMusic) {
+    for (const auto& [scene, music] : {std::pair("scenes/menu", "Meta"), std::pair("scenes/level", "Battle")}) {
+        const Node& calls = ContentFiles::Yaml(scene).At("children").At("Music").At("DoWithDelay").At("_callBack");
+        ASSERT_EQ(calls.Items().size(), 1u) << scene;
+        EXPECT_EQ(calls.Items()[0].At("call").Text(), "SoundManager.PlayMusic") << scene;
+        EXPECT_EQ(calls.Items()[0].At("value").Text(), music) << scene;
+    }
+    for (const char* arena : {"scenes/main_street", "scenes/stadium"})
+        EXPECT_EQ(ContentFiles::Yaml(arena).At("extends").Text(), "scenes/level");
+}
+
+/// The lengths of a list of references that each of the components authors, wherever they are in the scene.
+template <class Owner, class Item>
+std::vector<size_t> Lengths(const std::string& scene, std::string_view field) {
+    std::vector<size_t> lengths;
+    for (const Ref<Owner>& owner :
+         Asset<Prototype>(scene)->Root().GetComponentsInChildren<Owner>(Search::IncludeInactive))
+        lengths.push_back(static_cast<const std::vector<Ref<Item>>*>(Bound(*owner).FindField(field)->Value)->size());
+    EXPECT_FALSE(lengths.empty()) << scene << " has no " << typeid(Owner).name();
+    return lengths;
+}
+
+// The windows fill what they are given, and leave out what they have no room for.
+TEST_F(InterfaceContent, TheListsOfCardsTilesAndIconsAreAsLongAsTheirUseNeeds) {
+    using testing::Each;
+    StartData();
+    EXPECT_THAT((Lengths<LevelUpMenu, SkillButton>("scenes/level", "_buttons")), Each(5));
+    EXPECT_THAT((Lengths<AdsBonusMenu, SkillButton>("scenes/level", "_buttons")), Each(3));
+    EXPECT_THAT((Lengths<SkillButton, SceneObject>("scenes/level", "_stars")), Each(5));
+    EXPECT_THAT((Lengths<LevelsView, LevelViewButton>("scenes/menu", "_buttons")), Each(EnumValues<Level>().size()));
+    EXPECT_THAT((Lengths<DaysShower, DayIcon>("scenes/menu", "_dayIcons")), Each(3));
+    EXPECT_THAT((Lengths<PopupDailyReward, DailyRewardDayIcon>("scenes/menu", "_dayIcons")), Each(7));
+
+    constexpr int GeneratedDays = 10;
+    size_t longest = 0;
+    for (const MapId id : Data().StaticData().MapsIds()) {
+        const Map& map = *Data().StaticData().Map(id);
+        for (int day = 0; day < map.AuthoredDays() + GeneratedDays; ++day)
+            longest = std::max(longest, map.BalanceForLevel(day).Waves.size());
+    }
+    for (const char* scene : {"scenes/level", "scenes/menu"})
+        EXPECT_THAT((Lengths<WaveProgressBar, WaveIcon>(scene, "_icons")), Each(testing::Ge(longest))) << scene;
+}
+
+} // namespace
+} // namespace game
