@@ -6,6 +6,7 @@
 #include "game/hero/health/health_bar.h"
 #include "game/hero/health/health_controller.h"
 #include "game/hero/player_controller.h"
+#include "game/level/enemies/enemy.h"
 #include "game/level/enemy_generator.h"
 #include "game/services/social/social_data_manager.h"
 #include "game/skills/skill_manager.h"
@@ -48,6 +49,14 @@ protected:
     static bool IsShown(std::string_view path) { return Window(path).IsActiveInHierarchy(); }
     static HealthBar& Health() { return *PlayerController::Instance()->HealthController()->HealthBar(); }
     static int Gems() { return Data().ResourceDataManager().HC(); }
+    static int AliveEnemies() {
+        int alive = 0;
+        World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
+            if (const auto* enemy = dynamic_cast<Enemy*>(&component); enemy && !enemy->IsDead())
+                ++alive;
+        });
+        return alive;
+    }
     static void GainLevels(int count) { RunData().AddXp(RunData().XpToNextLevel(count - 1)); }
     /// Those gained since the level began.
     int Grades() const {
@@ -118,6 +127,46 @@ TEST_F(LevelInterface, AChoiceWaitsForARevivedHeroAndIsDroppedWithADeadOne) {
     Drive("until DeathMenu 2\nwait 1\ntap DeathMenu._closeButton\nuntil LoseMenu 4\nexpect /timeScale == 1");
     EXPECT_FALSE(IsShown("SkillChoice"));
     EXPECT_EQ(Grades(), 1);
+}
+
+TEST_F(LevelInterface, AQueuedLevelThatOffersNothingIsDropped) {
+    Enter();
+    const auto offer =
+        Data().SkillManager().GetSkillsToGrade(RunData().Level() + 1, Data().HeroDataManager().ActiveHero());
+    ASSERT_FALSE(offer.empty());
+    // One grade is left in the whole table, so the second of two levels finds nothing.
+    const std::shared_ptr<Skill> last = offer.front();
+    for (const auto& [id, skill] : Data().SkillManager().Skills())
+        skill->Level = skill->MaxCount() - (skill == last ? 1 : 0);
+    GainLevels(2);
+    ChooseSkill();
+    ExpectTimeRuns();
+    EXPECT_FALSE(IsShown("SkillChoice"));
+    EXPECT_FALSE(last->CanGrade());
+
+    // Nor does it stand in the way of the next level that has something.
+    --last->Level;
+    GainLevels(1);
+    ChooseSkill();
+    ExpectTimeRuns();
+    EXPECT_FALSE(last->CanGrade());
+}
+
+TEST_F(LevelInterface, AClosingReviveOfferTakesNoTaps) {
+    Enter();
+    const int gems = Gems();
+    Drive("cheat Kill Hero\nuntil DeathMenu 2\nwait 1");
+    const Vector3 pay = Window("Revive//Pay").Position();
+    const Vector3 refuse = Window("Revive//NoThanks").Position();
+    const std::string payTap = fmt::format("tap {} {}\n", pay.x, pay.y);
+    const std::string refuseTap = fmt::format("tap {} {}\n", refuse.x, refuse.y);
+    Drive(payTap + "wait 0.1\n" + payTap + refuseTap + "wait 1");
+    EXPECT_EQ(Gems(), gems - Data().StaticData().ReviveCost(0));
+    EXPECT_GT(Health().Hp(), 0);
+    ExpectTimeRuns();
+
+    Drive("cheat Kill Hero\nuntil DeathMenu 2\nwait 1\n" + refuseTap + "wait 0.1\n" + payTap + "until LoseMenu 4");
+    EXPECT_EQ(Gems(), gems - Data().StaticData().ReviveCost(0));
 }
 
 TEST_F(LevelInterface, RedrawsCostMoreEachTimeAndAreRefusedWhenShortOrClosing) {
@@ -278,7 +327,7 @@ TEST_F(LevelInterface, TheTimerStopsTheSpawningASecondAfterItRunsOut) {
     EXPECT_TRUE(generator->IsGenerationStopped());
 }
 
-TEST_F(LevelInterface, EveryWayOutOfThePauseLeavesNormalTimeAndNoRunToResume) {
+TEST_F(LevelInterface, EveryWayOutOfThePauseLeavesNormalTimeNoRunToResumeAndNothingAlive) {
     const std::pair<std::string_view, int> ways[] = {
         {"tap PauseMenu._restartButton\nwait 0.2", FirstLevelScene},
         {"tap MenuButton\nwait 2", StaticData::MenuScene},
@@ -292,6 +341,51 @@ TEST_F(LevelInterface, EveryWayOutOfThePauseLeavesNormalTimeAndNoRunToResume) {
         EXPECT_EQ(Scenes::ActiveIndex(), scene);
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(Data().InLevelProgress().InProgress);
+        EXPECT_EQ(AliveEnemies(), 0);
+    }
+}
+
+TEST_F(LevelInterface, EveryWayOutOfTheEndScreensLeavesNormalTimeAndNothingAlive) {
+    const auto win = [] { Broadcast(EventLevelEnded{}); };
+    const auto lose = [] { Broadcast(EventPlayerDeath{}); };
+    struct Way {
+        std::string_view Name;
+        std::function<void()> Prepare, End;
+        std::string_view Taps;
+        int Scene;
+    };
+    const Way ways[] = {
+        {"won", [] {}, win, "until WinMenu 3\nwait 4\ntap WinMenu._next\nwait 2", StaticData::MenuScene},
+        {"lost on a guided day", [] { Data().LevelsDataManager().MapProgress(MapId::Map1).Level = 2; }, lose,
+         "until LoseMenu 3\nwait 2\ntap LoseMenu._restart\nwait 0.2", FirstLevelScene},
+        {"a try-out won",
+         [] {
+             const auto lent = std::make_shared<GunSave>();
+             lent->Id = GunId::MP5;
+             Data().GunDataManager().SetTestGun(lent);
+         },
+         win, "until GunTestWinMenu 3\nwait 1\ntap GunTestWinMenu._next\nwait 2", StaticData::MenuScene},
+        {"survival",
+         [] {
+             Data().LevelsDataManager().UnlockMap(MapId::Survival);
+             Data().LevelsDataManager().SetCurrentMap(MapId::Survival);
+         },
+         lose, "until SurvivalMenu 3\nwait 2\ntap SurvivalMenu._next\nwait 2", StaticData::MenuScene},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        way.Prepare();
+        Enter();
+        Time::SetScale(2);
+        way.End();
+        Drive(way.Taps);
+        EXPECT_EQ(Scenes::ActiveIndex(), way.Scene);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Data().InLevelProgress().InProgress);
+        EXPECT_EQ(AliveEnemies(), 0);
+        Data().GunDataManager().RemoveTestGun();
+        Data().LevelsDataManager().SetCurrentMap(MapId::Map1);
+        Data().LevelsDataManager().MapProgress(MapId::Map1).Level = 3;
     }
 }
 

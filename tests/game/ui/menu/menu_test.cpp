@@ -132,6 +132,26 @@ TEST_F(MenuTest, TheDayRowCatchesUpWithADayWon) {
     EXPECT_EQ(Data().LevelsDataManager().LastPlayedMapProgress().Level, 3);
 }
 
+TEST_F(MenuTest, ADayOfOneWaveIsShownAndPlayedToItsEnd) {
+    WriteContent("settings/maps/main_street.yaml", R"(SceneIndexFromMenuScene: 1
+DaysToUnlockNextMap: 2
+_levels:
+  - Waves: [{Duration: 20, MinEnemyOnScreen: 1, Enemys: [{EnemyTypeId: Simple, Count: 3, Time: 1}]}]
+)");
+    const std::string_view progress = R"({"Level": 0, "Wave": 0, "Progress": 40})";
+    Open(fmt::format(R"({{"Maps": {{"0": {0}}}, "LastPlayedMapProgress": {0}}})", progress));
+    EXPECT_EQ(TextAt("Row/Day1/Day"), "Day 1");
+    EXPECT_EQ(TextAt("Row/Day1/Progress/Text"), "40 %");
+    EXPECT_FALSE(At("Row/Day1/Prize").IsActive());
+    int icons = 0;
+    for (const SceneObject* icon : At("Waves/Icons").Children())
+        icons += icon->IsActive() ? 1 : 0;
+    EXPECT_EQ(icons, 1);
+
+    Drive("tap Action/Play\nautoplay 120 WinMenu\nwait 3");
+    EXPECT_EQ(Data().LevelsDataManager().MapProgress(MapId::Map1).Level, 1);
+}
+
 TEST_F(MenuTest, ClosingTheStartHelpStartsTheDay) {
     StartData(R"({"Maps": {"0": {"Level": 1}}})");
     const auto& pointers = Hear<EventShowTutorial>();
