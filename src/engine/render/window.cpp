@@ -71,6 +71,7 @@ void Window::Run() {
 }
 
 void Window::RunFrame() {
+    const gl::context::Talking talking;
     SDL_Event event;
     if (_isPaused && SDL_WaitEventTimeout(&event, PausedPollMilliseconds))
         Handle(event);

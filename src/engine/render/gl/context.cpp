@@ -10,8 +10,11 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+int talking = 0;
 
 void Close() {
+    if (talking > 0)
+        return;
     if (context)
         SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window)
@@ -59,6 +62,14 @@ SDL_Window* Require() {
 
 bool Exists() {
     return context != nullptr;
+}
+
+Talking::Talking() {
+    ++talking;
+}
+
+Talking::~Talking() {
+    --talking;
 }
 
 } // namespace engine::gl::context

@@ -12,4 +12,14 @@ SDL_Window* Require();
 /// False before the first need, and while the process ends.
 bool Exists();
 
+/// Held while a frame talks to the display. An exit made meanwhile, as the display library makes one when the display
+/// is lost, leaves the window and context to the system: closing them would wait on that display for ever.
+class Talking {
+public:
+    Talking();
+    Talking(const Talking&) = delete;
+    Talking& operator=(const Talking&) = delete;
+    ~Talking();
+};
+
 } // namespace engine::gl::context
