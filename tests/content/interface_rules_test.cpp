@@ -4,6 +4,7 @@
 #include "game/ui/level/offers/ads_bonus_menu.h"
 #include "game/ui/level/offers/death_menu.h"
 #include "game/ui/level/offers/level_up_menu.h"
+#include "game/ui/level/offers/wave_progress_menu.h"
 #include "game/ui/level/pause/glory_kill_menus.h"
 #include "game/ui/level/pause/pause_menu.h"
 #include "game/ui/level/wave_progress_bar.h"
@@ -71,6 +72,39 @@ TEST_F(InterfaceContent, ThePauseScreenHasTheButtonsThatLeaveTheLevel) {
                !dynamic_cast<const WinButton*>(button.Get());
     }));
     EXPECT_TRUE(std::ranges::any_of(root.GetComponentsInChildren<LoseButton>(Search::IncludeInactive), isOnPause));
+}
+
+/// Where each object comes in the order in which the interface is drawn: later is on top.
+std::map<const SceneObject*, size_t> DrawingOrder(const SceneObject& root) {
+    std::map<const SceneObject*, size_t> order;
+    root.ForEachComponent(Search::IncludeInactive,
+                          [&](Component& component) { order.emplace(&component.Object(), order.size()); });
+    return order;
+}
+
+// A level-up can come while the wave's window is open, and a lesson points at whatever popup is open.
+TEST_F(InterfaceContent, TheSkillChoiceAndTheTutorialLieAboveWhatTheyCanCome) {
+    const SceneObject& level = Asset<Prototype>("scenes/level")->Root();
+    auto order = DrawingOrder(level);
+    const SceneObject& choice = level.GetComponentInChildren<LevelUpMenu>(Search::IncludeInactive)->Object();
+    const auto waves = level.GetComponentsInChildren<WaveProgressMenu>(Search::IncludeInactive);
+    EXPECT_FALSE(waves.empty());
+    for (const Ref<WaveProgressMenu>& wave : waves)
+        EXPECT_GT(order.at(&choice), order.at(&wave->Object())) << wave->Object().Path();
+
+    const SceneObject& menu = Asset<Prototype>("scenes/menu")->Root();
+    order = DrawingOrder(menu);
+    const SceneObject& tutorial = menu.GetComponentInChildren<PopupTutorial>(Search::IncludeInactive)->Object();
+    const auto expectBelow = [&](const auto& popups) {
+        EXPECT_FALSE(popups.empty());
+        for (const auto& popup : popups)
+            if (&popup->Object() != &tutorial)
+                EXPECT_GT(order.at(&tutorial), order.at(&popup->Object())) << popup->Object().Path();
+    };
+    expectBelow(menu.GetComponentsInChildren<AnimatedPopup>(Search::IncludeInactive));
+    expectBelow(menu.GetComponentsInChildren<InfoPopup>(Search::IncludeInactive));
+    expectBelow(menu.GetComponentsInChildren<PopupReward>(Search::IncludeInactive));
+    expectBelow(menu.GetComponentsInChildren<PopupDailyReward>(Search::IncludeInactive));
 }
 
 // No code starts the menu's music or a level's: each scene does, by a binding that runs once all has woken. Every
