@@ -1,3 +1,7 @@
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 #include "game/data/data_manager.h"
 #include "game/ui/level/endings/end_screens.h"
 #include "game/ui/level/endings/run_buttons.h"
@@ -7,6 +11,7 @@
 #include "game/ui/level/offers/wave_progress_menu.h"
 #include "game/ui/level/pause/glory_kill_menus.h"
 #include "game/ui/level/pause/pause_menu.h"
+#include "game/ui/level/ui_manager.h"
 #include "game/ui/level/wave_progress_bar.h"
 #include "game/ui/menu/daily/popup_daily_reward.h"
 #include "game/ui/menu/inventory/details/levels_view.h"
@@ -105,6 +110,31 @@ TEST_F(InterfaceContent, TheSkillChoiceAndTheTutorialLieAboveWhatTheyCanCome) {
     expectBelow(menu.GetComponentsInChildren<InfoPopup>(Search::IncludeInactive));
     expectBelow(menu.GetComponentsInChildren<PopupReward>(Search::IncludeInactive));
     expectBelow(menu.GetComponentsInChildren<PopupDailyReward>(Search::IncludeInactive));
+}
+
+// A window takes every touch that lands on the screen while it is open, so that nothing below it answers; only the
+// help of a glory kill lets them through to the stick.
+TEST_F(InterfaceContent, WindowsTakeEveryTouchButTheGloryKillsHelp) {
+    StartData(R"({"Maps": {"0": {"Level": 3}}})");
+    Scenes::Load(StaticData::MenuScene + 1);
+    Run(2.5f);
+    const Ref<UIManager> manager = World::Find<UIManager>();
+    ASSERT_TRUE(manager);
+    const float width = float(engine::Screen::Width()), height = float(engine::Screen::Height());
+    const Vector2 points[] = {
+        {width * 0.05f, height * 0.05f}, {width * 0.95f, height * 0.5f}, {width / 2, height * 0.95f}};
+    for (const char* path : {"PauseScreen", "WaveCleared", "BonusOffer", "SkillChoice", "Revive", "Lose", "Win",
+                             "SurvivalOver", "TryOutOver", "GloryKillHelp"}) {
+        SceneObject& window = *manager->Object().Find(fmt::format("Safe/{}", path));
+        window.SetActive(true);
+        Interface::LayOut();
+        for (const Vector2& point : points) {
+            const Ref<SceneObject> touched = Interface::ObjectAt(point);
+            EXPECT_EQ(touched && touched->IsWithin(window), std::string_view(path) != "GloryKillHelp")
+                << path << " at " << point.x << ", " << point.y;
+        }
+        window.SetActive(false);
+    }
 }
 
 // No code starts the menu's music or a level's: each scene does, by a binding that runs once all has woken. Every
