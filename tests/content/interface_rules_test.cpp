@@ -24,6 +24,7 @@
 #include "game/ui/menu/popups/popup_settings.h"
 #include "game/ui/menu/popups/popup_tutorial.h"
 #include "game/ui/menu/screens/screen_manager.h"
+#include "game/ui/widgets/ads_reward_button.h"
 #include "support/game_test.h"
 
 // Rules of the authored screens that the code relies on without asking.
@@ -63,6 +64,42 @@ TEST_F(InterfaceContent, TheTilesInsideInformationPopupsTakeNoTaps) {
                 ++tiles;
             }
     EXPECT_GT(tiles, 0);
+}
+
+/// A flag that the class authors.
+bool FlagOf(Component& component, std::string_view name) {
+    return *static_cast<const bool*>(Bound(component).FindField(name)->Value);
+}
+
+// The menu's videos may be watched again and again; a one-time button would stay spent. A ticket cannot pay for the
+// video that gives tickets, and each price's top-up shows and hides with the price.
+TEST_F(InterfaceContent, TheMenusVideoButtonsCanBeWatchedAgainAndTheTopUpsSitWithTheirPrices) {
+    using enum AdsPlacementNameId;
+    const SceneObject& menu = Asset<Prototype>("scenes/menu")->Root();
+    const std::set<AdsPlacementNameId> repeatable{ShopEnergy, ShopSc, Ticket, ExtraParts, ExtraCoins, DailyPrizeGrade};
+    std::set<AdsPlacementNameId> seen;
+    for (const Ref<AdsRewardButton>& button : menu.GetComponentsInChildren<AdsRewardButton>(Search::IncludeInactive))
+        if (repeatable.contains(button->PlacementName())) {
+            seen.insert(button->PlacementName());
+            EXPECT_FALSE(FlagOf(*button, "_isOneTimeOffer")) << button->Object().Path();
+            EXPECT_EQ(FlagOf(*button, "_isCanUseTickets"), button->PlacementName() != Ticket)
+                << button->Object().Path();
+        }
+    EXPECT_EQ(seen, repeatable);
+
+    for (const Ref<InfoPopup>& popup : menu.GetComponentsInChildren<InfoPopup>(Search::IncludeInactive)) {
+        const auto& prices =
+            *static_cast<const Ref<SceneObject>*>(Bound(*popup).FindField("_indicatorsContainer")->Value);
+        ASSERT_TRUE(prices) << popup->Object().Path();
+        int topUps = 0;
+        for (const Ref<AdsRewardButton>& button :
+             popup->Object().GetComponentsInChildren<AdsRewardButton>(Search::IncludeInactive))
+            if (button->PlacementName() == ExtraParts || button->PlacementName() == ExtraCoins) {
+                EXPECT_TRUE(button->Object().IsWithin(*prices)) << button->Object().Path();
+                ++topUps;
+            }
+        EXPECT_EQ(topUps, 2) << popup->Object().Path();
+    }
 }
 
 // Leaving a level from its pause is the only way that keeps the run's record straight.
