@@ -195,5 +195,47 @@ children:
     EXPECT_FALSE(scene.Find("Stage")->IsActive());
 }
 
+TEST_F(SmallPopups, ARewardOfTwelvePrizesShowsEveryTileAndBadgeWhole) {
+    StartData();
+    const SceneObject& scene = Spawn(R"(
+children:
+  Stage: {extends: templates/menu/chest_stage}
+  Interface:
+    Canvas: {}
+    children:
+      Reward:
+        extends: ui/menu/popups/reward
+        PopupReward: {_chestToRender: Stage, _camera: Stage/Camera, _light: Stage/Light}
+)");
+    PrizeList prizes;
+    for (const GunId gun : {GunId::Katana, GunId::Revolver, GunId::AK, GunId::Rocket})
+        prizes.push_back(PriseGun::Make(gun, 2)); // None of them owned, so every tile wears its badge.
+    for (int i = 0; i < 8; ++i)
+        prizes.push_back(GoldAble::Make(CurrencyId::Soft, 100));
+    PopupReward& popup = *scene.Find("Interface/Reward")->GetComponent<PopupReward>();
+    popup.Init(prizes, RewardChestTypeId::None);
+    popup.Object().SetActive(true);
+    Run(3.5f + 12 * 0.35f);
+
+    ASSERT_TRUE(scene.Find("Interface/Reward/Collect")->IsActive());
+    const Rect panel = Element::Of(*scene.Find("Interface/Reward/Window/Panel")).ScreenRect();
+    const Rect ribbon = Element::Of(*scene.Find("Interface/Reward//Ribbon")).ScreenRect();
+    const auto isWithin = [&](const Rect& rect) {
+        const bool isUnderRibbon =
+            rect.Max().y > ribbon.Min.y && rect.Min.x < ribbon.Max().x && rect.Max().x > ribbon.Min.x;
+        return rect.Min.x >= panel.Min.x && rect.Min.y >= panel.Min.y && rect.Max().x <= panel.Max().x &&
+               rect.Max().y <= panel.Max().y && !isUnderRibbon;
+    };
+    int badges = 0;
+    for (SceneObject* tile : scene.Find("Interface/Reward/Window/Panel/Prizes")->Children()) {
+        EXPECT_TRUE(isWithin(Element::Of(*tile).ScreenRect())) << tile->Name();
+        if (const Ref<SceneObject> badge = tile->Find("New"); badge && badge->IsActive()) {
+            EXPECT_TRUE(isWithin(Element::Of(*badge).ScreenRect())) << tile->Name();
+            ++badges;
+        }
+    }
+    EXPECT_EQ(badges, 4);
+}
+
 } // namespace
 } // namespace game
