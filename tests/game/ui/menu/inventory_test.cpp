@@ -1,5 +1,6 @@
 #include "game/ui/menu/inventory/details/parameter_lists.h"
 #include "game/ui/menu/inventory/details/skill_lists.h"
+#include "game/ui/menu/inventory/equipment_slots.h"
 #include "game/ui/menu/inventory/popups/info_popups.h"
 #include "game/ui/menu/inventory/popups/list_popups.h"
 #include "game/ui/menu/inventory/weapon_slots.h"
@@ -126,6 +127,25 @@ TEST_F(Inventory, AGunOnShowTakesNoAttachmentOffThePlayersOwn) {
     Drive("tap SelectGunGradeIcon._button");
     EXPECT_EQ(Pistol().GradeIds, std::vector{GunGradeId::SniperNormal});
     EXPECT_TRUE(rocket->GradeIds.empty());
+}
+
+TEST_F(Inventory, OnlyTheSlotsOfAnOwnedGunOfferAnAttachment) {
+    ShowPistol(0, 0);
+    const auto rocket = std::make_shared<GunSave>();
+    rocket->Id = GunId::Rocket;
+    for (const auto& [gun, isOwned] : {std::pair{Data().GunDataManager().Gun(), true}, std::pair{rocket, false}}) {
+        SCOPED_TRACE(isOwned ? "owned" : "on show");
+        At("Popup").SetActive(false);
+        Get<PopupWeaponInfo>("Popup").Set(gun, false);
+        At("Popup").SetActive(true);
+        Step(4);
+        const auto slots = At("Popup//Slots").GetComponentsInChildren<GunGradeSlotIcon>();
+        ASSERT_FALSE(slots.empty());
+        for (const Ref<GunGradeSlotIcon>& slot : slots) {
+            EXPECT_EQ(slot->Object().GetComponent<Button>()->IsInteractable(), isOwned);
+            EXPECT_EQ(slot->Object().Find("Empty/Plus")->IsActive(), isOwned);
+        }
+    }
 }
 
 TEST_F(Inventory, ADraggedGunChangesSlotsOnlyIfItIsCarried) {

@@ -24,13 +24,17 @@ GunGradeSlotId SlotOf(GunGradeId grade) {
 } // namespace
 
 void GunGradeSlotIcon::Bind(Fields& fields) {
-    FIELDS(fields, _slotImage, _emptyButton, _gunGradeIcon);
+    FIELDS(fields, _slotImage, _emptyButton, _installMark, _gunGradeIcon);
 }
 
 void GunGradeSlotIcon::Set(GunGradeSlotId slotId, std::shared_ptr<GunSave> gunSave) {
     _gunGradeSlotId = slotId;
     _gunSave = std::move(gunSave);
     _slotImage->SetSprite(Visuals().Icon(slotId));
+    // A gun on show in the shop is not the player's, and nothing can be installed on it.
+    const bool isOwned = Data().GunDataManager().GunSave(_gunSave->Id) != nullptr;
+    _emptyButton->SetInteractable(isOwned);
+    _installMark->SetActive(isOwned);
     const auto installed = std::ranges::find(_gunSave->GradeIds, slotId, SlotOf);
     Set(installed != _gunSave->GradeIds.end() ? *installed : GunGradeId::None);
 }

@@ -23,6 +23,7 @@ private:
 
     Ref<Image> _slotImage;
     Ref<Button> _emptyButton;
+    Ref<SceneObject> _installMark; ///< Shown on an empty slot that something can go into.
     Ref<GunGradeIcon> _gunGradeIcon;
     std::shared_ptr<GunSave> _gunSave;
     GunGradeSlotId _gunGradeSlotId = GunGradeSlotId::Any;
