@@ -14,10 +14,10 @@ namespace {
 
 using enum EnemyTypeId;
 
-/// The kinds of a horde, bosses aside.
-constexpr EnemyTypeId Kinds[] = {Simple, Fast,       Fat,         Slow,      Long,        FatFast,
-                                 Snork,  Explosable, Rugby,       OneHanded, HeadThrower, Venom,
-                                 Jumper, Shield,     LaserZombie, Megaphone, FatSlow,     RocketLauncher};
+/// The kinds of a horde. Bosses, the venom spitter among them, come one at a time.
+constexpr EnemyTypeId Kinds[] = {Simple, Fast,        Fat,       Slow,      Long,          FatFast,
+                                 Snork,  Explosable,  Rugby,     OneHanded, HeadThrower,   Jumper,
+                                 Shield, LaserZombie, Megaphone, FatSlow,   RocketLauncher};
 
 const int TurnFrames = RoundToInt(drive::Bot::ReactionTime / static_cast<float>(engine::Engine::SimulatedFrame));
 

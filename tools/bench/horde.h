@@ -11,6 +11,7 @@ class Horde {
 public:
     Horde(GameRun& run, int size);
 
+    void SetSize(int size) { _size = size; }
     /// Brings the living back to the size. This is part of the frame, as the wave's own spawning is.
     void TopUp();
     /// What happens between frames and is not measured: the healing, and every fifth of a second the bot's turn. It

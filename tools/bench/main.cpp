@@ -39,6 +39,7 @@ struct Lengths {
 Lengths lengths;
 
 constexpr int DrawnHorde = 150;
+constexpr int WarmDrawings = 10;
 
 void RunGuarded(benchmark::State& state, const std::function<void()>& run) {
     try {
@@ -117,6 +118,12 @@ void Draw(benchmark::State& state, game::QualityId quality) {
         run.EnterLevel();
         Horde horde(run, DrawnHorde);
         horde.Settle(lengths.Settling);
+        // The first drawings meet each shader; LevelLoad measures that.
+        for (int frame = 0; frame < WarmDrawings; ++frame) {
+            horde.Tend();
+            horde.TopUp();
+            run.Step(true);
+        }
         FrameTimes frames;
         for (auto _ : state) {
             horde.Tend();
@@ -142,15 +149,17 @@ void Start(benchmark::State& state) {
     });
 }
 
-/// From Play in the menu to the level's first frame with the hero in it, drawn all the way, then three seconds of
-/// drawn play, whose slowest frame shows a hitch at the first use of something. Then back to the menu, and again.
+/// From Play in the menu to the level's first frame with the hero in it, drawn all the way. Then some seconds of drawn
+/// play in which a horde grows by one enemy at a time, so that each kind, its effects and sounds and the level-up
+/// window are met for the first time: the slowest of those frames shows a hitch. Then back to the menu, and again.
 void LevelLoad(benchmark::State& state) {
-    constexpr float Playing = 3; ///< Seconds.
+    constexpr int Playing = 240; ///< Frames.
+    constexpr int FramesPerNewcomer = 6;
 
     RunGuarded(state, [&] {
         GameRun run(Record());
         run.Drive("until SelectLevelMenu");
-        double worstFrame = 0;
+        std::vector<double> played;
         double firstResident = 0;
         for (auto _ : state) {
             run.Drive("tap SelectLevelMenu._playButton");
@@ -160,17 +169,23 @@ void LevelLoad(benchmark::State& state) {
             run.Step(true);
             state.SetIterationTime(SecondsSince(start));
 
-            drive::Bot bot(run.Driver());
-            for (int frame = 0; frame < RoundToInt(Playing / static_cast<float>(Engine::SimulatedFrame)); ++frame) {
+            Horde horde(run, 0);
+            for (int frame = 1; frame <= Playing; ++frame) {
+                horde.Tend();
+                if (frame % FramesPerNewcomer == 0)
+                    horde.SetSize(frame / FramesPerNewcomer);
                 const auto frameStart = std::chrono::steady_clock::now();
+                horde.TopUp();
                 run.Step(true);
-                worstFrame = std::max(worstFrame, SecondsSince(frameStart));
+                played.push_back(SecondsSince(frameStart));
             }
             run.Drive("cheat Kill Hero\nautoplay 60 SelectLevelMenu");
             if (firstResident == 0)
                 firstResident = ResidentMegabytes();
         }
-        state.counters["worst_frame_ms"] = worstFrame * 1000;
+        std::ranges::sort(played);
+        state.counters["median_frame_ms"] = played[played.size() / 2] * 1000;
+        state.counters["worst_frame_ms"] = played.back() * 1000;
         state.counters["first_mb"] = firstResident;
         state.counters["last_mb"] = ResidentMegabytes();
         state.counters["peak_mb"] = PeakMegabytes();

@@ -1,6 +1,7 @@
 #include "bench/measures.h"
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,13 @@ namespace {
 
 constexpr double Megabyte = 1 << 20;
 
+/// Spent by this thread: unlike the wall clock, it does not count the waits of a loaded machine.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 uint64_t Allocations() {
@@ -73,9 +81,11 @@ double PeakMegabytes() {
 
 void FrameTimes::Measure(benchmark::State& state, const std::function<void()>& frame) {
     const uint64_t before = Allocations();
+    const double cpuStart = ThreadSeconds();
     const auto start = std::chrono::steady_clock::now();
     frame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _cpuSeconds += ThreadSeconds() - cpuStart;
     _allocations += Allocations() - before;
     Add(state, seconds);
 }
@@ -94,6 +104,8 @@ void FrameTimes::Report(benchmark::State& state) const {
     state.counters["p99_ms"] = sorted[p99] * 1000;
     state.counters["max_ms"] = sorted.back() * 1000;
     state.counters["allocs"] = static_cast<double>(_allocations) / static_cast<double>(sorted.size());
+    if (_cpuSeconds > 0)
+        state.counters["cpu_ms"] = _cpuSeconds * 1000 / static_cast<double>(sorted.size());
     state.counters["peak_mb"] = PeakMegabytes();
 }
 

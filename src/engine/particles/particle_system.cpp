@@ -192,6 +192,18 @@ Bounds ParticleSystem::WorldBounds() const {
     return bounds;
 }
 
+void ParticleSystem::SubmitSample(DrawQueue& queue) const {
+    for (const Stream& stream : _streams) {
+        const ParticleEmitter& emitter = *stream.Emitter;
+        const Material* material = emitter.Surface ? emitter.Surface.Get() : ChosenMaterial();
+        if (!emitter.Model)
+            std::ranges::fill(queue.AddQuads(1, material ? *material : Material::Translucent(), emitter.Picture.Get()),
+                              QuadVertex{});
+        else if (const Mesh* mesh = emitter.Model.Get())
+            queue.AddMesh(*mesh, Matrix4(0), material);
+    }
+}
+
 void ParticleSystem::Submit(DrawQueue& queue) const {
     queue.SetCenter(Position());
     for (const Stream& stream : _streams)

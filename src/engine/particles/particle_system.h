@@ -42,6 +42,8 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;
+    /// A particle of each stream, of no size.
+    void SubmitSample(DrawQueue& queue) const override;
 
     /// Raised once emission has ended and the longest life that a particle could have had is over.
     Event<> Stopped;

@@ -22,21 +22,32 @@ struct Workshop {
     gl::Compositor Compositor;
     DrawList Interface;
     std::unique_ptr<gl::FrameBuffer> Film;
+    Ref<Camera> WarmedFor; ///< The main camera when the compositor last warmed up.
 };
 
 Global<Choices> choices;
 Global<Workshop> workshop;
 
+void DrawCameras(const gl::Destination& screen, void (gl::Compositor::*draw)(const Camera&, const gl::Destination&)) {
+    for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
+        if (!camera->Target())
+            (workshop->Compositor.*draw)(*camera, screen);
+        else if (const Texture* target = camera->Target().Get(); target && target->Format() == TextureFormat::Target)
+            (workshop->Compositor.*draw)(*camera, gl::Destination::Whole(target->AsTarget()));
+    }
+}
+
 void DrawFrame(const gl::Destination& screen) {
+    // A new main camera comes with a new scene, whose objects have just been made: the first frame of a scene is drawn
+    // late anyway.
+    if (const Ref<Camera> main = Camera::Main(); main && main != workshop->WarmedFor) {
+        workshop->WarmedFor = main;
+        DrawCameras(screen, &gl::Compositor::WarmUp);
+    }
     gl::Painter& painter = gl::Painter::Get();
     // From the origin it is not clipped, and so clears the sides of a wide window too.
     painter.Clear({screen.Buffer, {0, 0}, screen.Size}, Surround);
-    for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
-        if (!camera->Target())
-            workshop->Compositor.Draw(*camera, screen);
-        else if (const Texture* target = camera->Target().Get(); target && target->Format() == TextureFormat::Target)
-            workshop->Compositor.Draw(*camera, gl::Destination::Whole(target->AsTarget()));
-    }
+    DrawCameras(screen, &gl::Compositor::Draw);
 
     DrawList& interface = workshop->Interface;
     interface.Clear();

@@ -95,6 +95,18 @@ void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
         MeshRenderer::Submit(queue);
 }
 
+void SkinnedMeshRenderer::SubmitSample(DrawQueue& queue) const {
+    const Mesh* mesh = GetMesh().Get();
+    if (!mesh)
+        return;
+    if (_hasLookedForBones || mesh->Bones().empty()) {
+        Submit(queue);
+        return;
+    }
+    const std::vector<Matrix4> rest(mesh->Bones().size(), Object().WorldMatrix());
+    queue.AddSkinnedMesh(*mesh, rest, ChosenMaterial(), Tint());
+}
+
 void SkinnedMeshRenderer::OnEnable() {
     MeshRenderer::OnEnable();
     // Now, rather than at the first draw, by when a bone may have been knocked off.

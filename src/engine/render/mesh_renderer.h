@@ -36,6 +36,8 @@ public:
     /// Generous, and cheap: it follows one bone only.
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;
+    /// In its rest pose, before its bones have been looked for.
+    void SubmitSample(DrawQueue& queue) const override;
 
 private:
     void OnEnable() override;

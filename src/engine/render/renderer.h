@@ -41,6 +41,12 @@ public:
     /// Empty when there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;
     virtual void Submit(DrawQueue& queue) const = 0;
+    /// Something drawn the way this renderer may draw, inactive or not, to meet its shaders before it is seen. Nothing
+    /// about the renderer changes. By default it is what `Submit` adds, if there is anything to draw.
+    virtual void SubmitSample(DrawQueue& queue) const {
+        if (!WorldBounds().IsEmpty())
+            Submit(queue);
+    }
 
 protected:
     void OnEnable() override;

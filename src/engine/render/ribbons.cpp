@@ -35,6 +35,10 @@ Bounds RibbonRenderer::WorldBounds() const {
     return bounds;
 }
 
+void RibbonRenderer::SubmitSample(DrawQueue& queue) const {
+    std::ranges::fill(queue.AddQuads(1, MaterialInUse()), QuadVertex{});
+}
+
 void RibbonRenderer::Submit(DrawQueue& queue) const {
     const std::span<const Vector3> points = DistinctPoints();
     const std::size_t last = points.size() - 1;

@@ -13,6 +13,8 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;
+    /// A span of no length.
+    void SubmitSample(DrawQueue& queue) const override;
 
 private:
     /// Appends the points, in world space.

@@ -143,6 +143,15 @@ TEST_F(SceneDrawing, ATrailFollowsAgesAndDoesNotJoinOneUseToTheNext) {
     EXPECT_THAT(Seen(0.5f, 0), Shows(Color::Black));
 }
 
+TEST_F(SceneDrawing, TheWarmUpAtACamerasFirstDrawingLeavesNothingOfWhatIsHidden) {
+    SpawnCamera();
+    SpawnSquare("[0, 0, 0]", "_material: materials/unlit").SetActive(false);
+    Spawn("components: {TrailRenderer: {_width: 1, _duration: 0.5}}");
+    Spawn("{active: false, ParticleSystem: {_emitters: {Only: {Burst: 3, Life: 1}}}}");
+    Shoot();
+    EXPECT_THAT(Seen(0, 0), Shows(Color::Black));
+}
+
 TEST_F(SceneDrawing, VisibilityComesFromTheMainCameraWithNothingDrawn) {
     WriteContent("map.yaml", "{}");
     SpawnCamera();

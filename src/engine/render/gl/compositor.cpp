@@ -4,6 +4,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace engine::gl {
 namespace {
@@ -18,7 +19,16 @@ constexpr float ShadowedHeight = 4;
 constexpr float CasterReach = 30;
 constexpr int BloomHeight = 160; ///< Pixels; the glow is as wide on any screen.
 
-void Collect(DrawQueue& queue, LayerMask layers, bool isForShadows) {
+void Collect(DrawQueue& queue, LayerMask layers, bool isForShadows, bool isWarmingUp) {
+    if (isWarmingUp) {
+        World::ForEachComponent(Search::IncludeInactive, [&](Component& component) {
+            const auto* renderer = dynamic_cast<const Renderer*>(&component);
+            if (renderer && layers.Contains(renderer->Object().GetLayer()) &&
+                (!isForShadows || renderer->CastsShadows()))
+                renderer->SubmitSample(queue);
+        });
+        return;
+    }
     const Frustum frustum(queue.View().ViewProjection);
     for (Renderer* renderer : Renderer::Enabled()) {
         if (!layers.Contains(renderer->Object().GetLayer()) || (isForShadows && !renderer->CastsShadows()))
@@ -78,7 +88,7 @@ void Compositor::Draw(const Camera& camera, const Destination& destination) {
     Painter& painter = Painter::Get();
     const Destination first = scene ? Destination::Whole(*scene) : destination;
     _queue.Begin(view, destination.Size.y);
-    Collect(_queue, camera.Layers(), false);
+    Collect(_queue, camera.Layers(), false, _isWarmingUp);
     painter.Clear(first, camera.Background());
     painter.Paint(first, _queue, lighting, shadows ? &*shadows : nullptr);
     if (!scene)
@@ -91,6 +101,17 @@ void Compositor::Draw(const Camera& camera, const Destination& destination) {
     painter.Cover(destination, scene->Contents(), _copy);
     if (bloom)
         AddBloom(*bloom, *scene, destination);
+}
+
+void Compositor::WarmUp(const Camera& camera, const Destination& destination) {
+    _isWarmingUp = true;
+    try {
+        Draw(camera, destination);
+    } catch (...) {
+        _isWarmingUp = false;
+        throw;
+    }
+    _isWarmingUp = false;
 }
 
 FrameBuffer& Compositor::Scratch(glm::ivec2 size, FrameBuffer::Kind kind, int number) {
@@ -109,7 +130,7 @@ Shadows Compositor::CastShadows(const Camera& camera, const Viewpoint& view, Vec
     const Viewpoint light = LightViewpoint(SeenGround(view, distance), direction);
     FrameBuffer& map = Scratch(glm::ivec2(ShadowMapSize), DepthOnly);
     _queue.Begin(light, ShadowMapSize);
-    Collect(_queue, camera.Layers(), true);
+    Collect(_queue, camera.Layers(), true, _isWarmingUp);
     Painter::Get().PaintShadowMap(map, _queue);
     return {map.Contents(), light.ViewProjection};
 }

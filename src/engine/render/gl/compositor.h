@@ -13,6 +13,10 @@ namespace engine::gl {
 class Compositor {
 public:
     void Draw(const Camera& camera, const Destination& destination);
+    /// Draws as `Draw` does, but everything of the camera's layers, active or not and seen or not, each the way it may
+    /// be drawn later. The software rasteriser compiles a shader for each way of drawing when it first meets it,
+    /// which can hold up a frame by a tenth of a second; after this, that happens while a scene loads.
+    void WarmUp(const Camera& camera, const Destination& destination);
 
 private:
     /// The same buffer for the same request. A few are kept; the one unused for longest makes room.
@@ -26,6 +30,7 @@ private:
     };
 
     DrawQueue _queue;
+    bool _isWarmingUp = false;
     std::vector<ScratchBuffer> _scratch; ///< The latest used last.
     Material _copy{Material::UnlitShader};
     Material _add{Material::UnlitShader, BlendMode::Additive};
