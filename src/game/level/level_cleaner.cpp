@@ -26,6 +26,7 @@ void ReturnAll(std::vector<Ref<T>>& registry) {
 } // namespace
 
 void LevelCleaner::Clean() {
+    _isCleaned = true;
     UpdateLevelSave();
     Time::SetScale(1);
 

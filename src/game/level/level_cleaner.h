@@ -11,6 +11,11 @@ public:
     void Clean();
     /// Only marks the run as one that is not to be resumed.
     void UpdateLevelSave();
+    /// From the first `Clean` on, the level is being left.
+    bool IsCleaned() const { return _isCleaned; }
+
+private:
+    bool _isCleaned = false;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/data/data_manager.h"
 #include "game/foundation/foundation.h"
 #include "game/hero/player_controller.h"
+#include "game/level/level_cleaner.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/plugins_manager.h"
 #include "game/ui/level/day_progress.h"
@@ -36,6 +37,12 @@ constexpr float FlashOutTime = 0.4f;
 
 bool IsShown(const Component& window) {
     return window.Object().IsActive();
+}
+
+/// Time stopped while the level is being left would stay stopped in the next scene.
+bool IsLevelLeft() {
+    const Ref<LevelCleaner> cleaner = LevelCleaner::Instance();
+    return cleaner && cleaner->IsCleaned();
 }
 
 } // namespace
@@ -72,7 +79,7 @@ void UIManager::Enabled() {
 }
 
 void UIManager::OnFrame() {
-    if (_isRunOver || TimeManager::IsAnimationPlaying())
+    if (_isRunOver || IsLevelLeft() || TimeManager::IsAnimationPlaying())
         return;
     // The speed button can be reached through the glory-kill help, and sets the time scale by itself.
     if (IsTimeHeld() && !TimeManager::IsPaused())
@@ -93,6 +100,8 @@ void UIManager::Disabled() {
 }
 
 void UIManager::StopTime(Action<> callBack, float duration) {
+    if (IsLevelLeft())
+        return;
     if (_pendingWindows.empty() && !IsScreenTaken())
         TimeManager::StopTime(duration);
     _pendingWindows.push_back({.Open = std::move(callBack), .StopDuration = duration});
@@ -169,6 +178,8 @@ void UIManager::ShowWaveEndMenu(const EventWaveEnded& event) {
 }
 
 void UIManager::ShowPauseMenu() {
+    if (IsLevelLeft())
+        return;
     if (!IsShown(*_levelUpMenu))
         TimeManager::StopTime(QuickChange);
     _pauseMenu->Show({this, [this] { StartTime(SlowChange); }});

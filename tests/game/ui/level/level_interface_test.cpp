@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/foundation.h"
 #include "game/hero/guns/shooter.h"
@@ -343,6 +344,16 @@ TEST_F(LevelInterface, EveryWayOutOfThePauseLeavesNormalTimeNoRunToResumeAndNoth
         EXPECT_FALSE(Data().InLevelProgress().InProgress);
         EXPECT_EQ(AliveEnemies(), 0);
     }
+}
+
+TEST_F(LevelInterface, APauseAskedForWhileTheLevelIsLeftStopsNoTime) {
+    Enter();
+    const Ref<Button> pause = Window("HeadsUp//Pause").GetComponent<Button>();
+    Drive("tap UIManager._pauseButton\nwait 0.6\ntap MenuButton\nwait 0.05");
+    pause->Clicked.Raise();
+    Drive("wait 2");
+    EXPECT_EQ(Scenes::ActiveIndex(), StaticData::MenuScene);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(LevelInterface, EveryWayOutOfTheEndScreensLeavesNormalTimeAndNothingAlive) {
