@@ -1,6 +1,6 @@
 #include "game/data/record/save_data.h"
 
-#include "game/foundation/ids/daily_achievement_names.h"
+#include "game/foundation/ids/daily_achievement_id.h"
 
 namespace game {
 namespace {

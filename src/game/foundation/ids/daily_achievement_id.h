@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 namespace game {
 
 /// An entry of the pool of daily and weekly tasks. What it counts, and how far, is in the entry's settings.
@@ -80,3 +82,8 @@ enum class DailyAchievementId {
 };
 
 } // namespace game
+
+/// The ids of tasks run past the values whose names the engine finds by itself, so their table is spelt once, in the
+/// source file beside this one.
+template <>
+const engine::detail::EnumTable& engine::detail::TableOf<game::DailyAchievementId>();

@@ -2,7 +2,7 @@
 
 #include "game/data/record/save_records.h"
 #include "game/data/settings/prizes.h"
-#include "game/foundation/ids/daily_achievement_names.h"
+#include "game/foundation/ids/daily_achievement_id.h"
 
 namespace game {
 

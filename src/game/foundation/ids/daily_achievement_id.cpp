@@ -1,4 +1,4 @@
-#include "game/foundation/ids/daily_achievement_names.h"
+#include "game/foundation/ids/daily_achievement_id.h"
 
 template <>
 const engine::detail::EnumTable& engine::detail::TableOf<game::DailyAchievementId>() {
