@@ -152,6 +152,15 @@ TEST_F(Advertising, TheBannerIsKeptFromOldPlayers) {
     EXPECT_FALSE(Mediation->IsBannerVisible);
 }
 
+TEST_F(Advertising, AMissingBannerIsReportedOnce) {
+    Start();
+    for (int i = 0; i < 3; ++i)
+        Ads::AdsManager::HideBanner();
+    const size_t first = Logged().find("[Ads] not init");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(Logged().find("[Ads] not init", first + 1), std::string::npos);
+}
+
 TEST_F(Advertising, FailedLoadsAreRetriedAndOnlyTheFirstAsksTheBidder) {
     KitConfig().BidderAndroidRewarded = "bids";
     Mediation->HasStock = false;

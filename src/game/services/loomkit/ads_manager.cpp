@@ -253,8 +253,11 @@ void AdsManager::EndInterstitial() {
 }
 
 void AdsManager::HideBanner(bool hide) {
-    if (!_isEnableBanner)
-        return VxConfig::LogWarning("[Ads] not init");
+    if (!_isEnableBanner) {
+        if (!std::exchange(_isBannerMissingLogged, true))
+            VxConfig::LogWarning("[Ads] not init");
+        return;
+    }
     Mediation().SetBannerVisible(!hide);
     iBanner->Object().SetActive(!hide);
 }

@@ -95,6 +95,7 @@ private:
     bool _isEnableRewarded = false;
     bool _isEnableInterstitial = false;
     bool _isEnableBanner = false;
+    bool _isBannerMissingLogged = false; ///< Windows hide the banner each time they open: it is said once.
     bool isInterstitialFirstLoad = true;
     bool isRewardedFirstLoad = true;
     bool _canDisplayInterstitial = false;
