@@ -85,7 +85,7 @@ std::string I18nResourcesManager::GetString(const std::string& key, const std::s
 }
 
 Asset<Sprite> I18nResourcesManager::GetSprite(const std::string& code) {
-    return AResourcesManager::Load<Sprite>("Sprites/I18n/" + code);
+    return AResourcesManager::Load<Sprite>("sprites/I18n/" + code);
 }
 
 void I18nManager::Bind(Fields& fields) {
