@@ -241,16 +241,6 @@ TEST_F(Enemies, AFriendWalksBehindTheHero) {
 
 using EnemyParts = EngineTest;
 
-TEST_F(EnemyParts, ALifeCounterDiesOnceAfterItsLastHit) {
-    const Ref<EnemyLifeCounter> counter = Spawn("EnemyLifeCounter: {_maxPh: 5}").GetComponent<EnemyLifeCounter>();
-    std::string story;
-    counter->EventHit.Add(counter, [&] { story += "hit "; });
-    counter->EventDeath.Add(counter, [&] { story += "death "; });
-    for (int i = 0; i < 3; ++i)
-        counter->SetDamage(3);
-    EXPECT_EQ(story, "hit hit death ");
-}
-
 TEST_F(EnemyParts, AShaderLoopStartsAfreshAtEachEnable) {
     SceneObject& object = Spawn(R"({MeshRenderer: {_mesh: shapes#Quad},
         RendererShaderParameterChanger: {_to: 1, _loop: true}})");

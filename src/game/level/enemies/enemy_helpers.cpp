@@ -8,7 +8,6 @@ namespace game {
 
 REGISTER_CLASS(EnemiesPusher);
 REGISTER_CLASS(ImmunityToHit);
-REGISTER_CLASS(EnemyLifeCounter);
 
 void EnemiesPusher::Bind(Fields& fields) {
     FIELDS(fields, _pushDistance, _pushRange);
@@ -35,28 +34,6 @@ void ImmunityToHit::OnStart() {
         _enemy->AddImmunities<HitState, StunState>();
     else
         Log::Warning("Enemy is null {}", Object().Name());
-}
-
-void EnemyLifeCounter::Bind(Fields& fields) {
-    FIELDS(fields, EventDeath, EventHit, _maxPh);
-    METHOD(fields, SetDamage);
-}
-
-void EnemyLifeCounter::OnEnable() {
-    _hp = _maxPh;
-    _isDead = false;
-}
-
-void EnemyLifeCounter::SetDamage(int count) {
-    if (_isDead)
-        return;
-    _hp -= count;
-    EventHit.Raise();
-    if (_hp <= 0 && !_isDead) {
-        _hp = 0;
-        _isDead = true;
-        EventDeath.Raise();
-    }
 }
 
 } // namespace game

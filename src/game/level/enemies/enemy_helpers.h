@@ -29,23 +29,4 @@ private:
     Ref<Enemy> _enemy;
 };
 
-/// Bare hit points, full again at each activation.
-class EnemyLifeCounter final : public Component {
-public:
-    void Bind(Fields& fields) override;
-
-    void SetDamage(int count);
-
-    BoundEvent<> EventDeath;
-    /// For the killing hit too, before `EventDeath`.
-    BoundEvent<> EventHit;
-
-private:
-    void OnEnable() override;
-
-    int _maxPh = 0;
-    int _hp = 0;
-    bool _isDead = false;
-};
-
 } // namespace game

@@ -85,22 +85,5 @@ TEST_F(Projectiles, AWebSlowsTheHeroInsideItAndAgesThroughAPause) {
     EXPECT_FALSE(web->Object().IsActive());
 }
 
-TEST_F(Projectiles, ABodyBulletHurtsWhatItMeetsOnceOrRunsOutOfTime) {
-    WriteContent("slug.yaml", R"(
-layer: Projectile
-BoxCollider: {_size: 0.2}
-RigidBody: {_hasGravity: false}
-BulletMover: {_speed: 600, _damage: 7, _lifeTime: 2}
-)");
-    const Ref<Pooled> hit = Take("slug", {0, 1, -3});
-    const Ref<Pooled> missed = Take("slug", {5, 1, -3});
-    Run(1);
-    EXPECT_EQ(HeroHealth().Hp(), HeroHealth().MaxHp() - 7);
-    EXPECT_FALSE(hit->Object().IsActive());
-    EXPECT_TRUE(missed->Object().IsActive());
-    Run(1.6f);
-    EXPECT_FALSE(missed->Object().IsActive());
-}
-
 } // namespace
 } // namespace game

@@ -6,7 +6,6 @@
 namespace game {
 
 REGISTER_CLASS(LevelUpButton);
-REGISTER_CLASS(GradeButton);
 
 namespace {
 
@@ -65,19 +64,6 @@ void LevelUpButton::Refuse() {
     Broadcast(EventNotEnoughGold{.IsHardCurrency = false, .Count = missingGold});
     Feedback::Refused();
     (isEnoughParts ? NotEnoughtGold : NotEnoughtParts).Raise();
-}
-
-void GradeButton::Bind(Fields& fields) {
-    FIELDS(fields, _button, _gradesCountText);
-}
-
-void GradeButton::SetGradesCount(int count) {
-    _gradesCountText->SetText(std::to_string(count));
-    Object().SetActive(count > 0);
-}
-
-void GradeButton::OnEnable() {
-    Listen(_button->Clicked, [this] { EventGradeTap.Raise(); });
 }
 
 } // namespace game

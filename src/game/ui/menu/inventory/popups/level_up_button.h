@@ -40,20 +40,4 @@ private:
     float _slipEndTime = 0; ///< Unscaled. Until then a tap is taken for the second half of a double tap.
 };
 
-/// A button with a count, hidden while that is not above zero.
-class GradeButton final : public Component {
-public:
-    void Bind(Fields& fields) override;
-
-    void SetGradesCount(int count);
-
-    Event<> EventGradeTap;
-
-private:
-    void OnEnable() override;
-
-    Ref<Button> _button;
-    Ref<Label> _gradesCountText;
-};
-
 } // namespace game
