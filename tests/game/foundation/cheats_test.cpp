@@ -31,6 +31,7 @@ TEST_F(Cheats, FiveQuickTapsOpenThePanelWhichFollowsItsProviders) {
     EXPECT_EQ(Buttons(), 0u);
     Tap(1);
     EXPECT_EQ(Buttons(), 2u);
+    EXPECT_TRUE(panel.Find("Tools")->IsActive());
     CheatsTool::CheatManager::Instance().ShowCheatPanel();
     EXPECT_EQ(Buttons(), 2u);
     Drive("wait 0.1\ntap CheatElementBehaviour");
@@ -42,6 +43,7 @@ TEST_F(Cheats, FiveQuickTapsOpenThePanelWhichFollowsItsProviders) {
     EXPECT_EQ(Buttons(), 2u);
     Tap(1);
     EXPECT_FALSE(panel.Find("Panel")->IsActive());
+    EXPECT_FALSE(panel.Find("Tools")->IsActive());
 }
 
 TEST_F(Cheats, TheDriverRunsOneByNameAndAProviderRegistersOnce) {

@@ -139,11 +139,15 @@ TEST_F(GamesService, SyncingFailsWhileSignedOutOrWhenTheUploadDoes) {
     EXPECT_THAT(TakeErrors(), HasSubstr("Error saving to cloud"));
 }
 
-TEST_F(GamesService, DeletingSaysSoOnlyWhenItWorked) {
+TEST_F(GamesService, TheToolButtonDeletesAndSaysSoOnlyWhenItWorked) {
     Games->Slot = "{}";
     Games->WriteFailure = CloudStatus::OpenFailed;
-    Start("{}", "  Delete: {DeleteCloudSavesButton: {}}");
-    Get<Button>("Delete").Clicked.Raise();
+    Start();
+    // Release builds leave the tools out; here they are shown by hand.
+    SceneObject& cheats = *Template<>("ui/services/cheat_panel").Instantiate();
+    cheats.SetActive(true);
+    cheats.Find("Tools")->SetActive(true);
+    cheats.Find("Tools/DeleteCloudSave")->GetComponent<DeleteCloudSavesButton>()->Clicked.Raise();
     Step();
     EXPECT_THAT(TakeErrors(), HasSubstr("Error deleting cloud save"));
     EXPECT_THAT(Logged(), Not(HasSubstr("Cloud saves deleted")));
