@@ -45,7 +45,6 @@ public:
     void SetInteger(AnimatorId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     /// It stays set until a transition uses it.
     void SetTrigger(AnimatorId parameter) { SetBool(parameter, true); }
-    void ResetTrigger(AnimatorId parameter) { SetBool(parameter, false); }
 
     /// During a cross-fade this is the state being left.
     AnimatorStateInfo CurrentState(size_t layer = 0) const;

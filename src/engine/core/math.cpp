@@ -39,10 +39,6 @@ float Angle(Vector3 a, Vector3 b) {
     return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1)) * DegreesPerRadian;
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Dot(axis, Cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
 Quaternion Euler(Vector3 angles) {
     return AngleAxis(angles.y, Vector::Up) * AngleAxis(angles.x, Vector::Right) * AngleAxis(angles.z, Vector::Forward);
 }

@@ -76,14 +76,6 @@ T Lerp(const T& from, const std::type_identity_t<T>& to, float t) {
 inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
-/// `value` wrapped into 0 to `length`.
-inline float Repeat(float value, float length) {
-    return value - std::floor(value / length) * length;
-}
-/// The shortest turn from one angle to another, from -180 to 180.
-inline float DeltaAngle(float from, float to) {
-    return Repeat(to - from + 180, 360) - 180;
-}
 float MoveTowards(float from, float to, float maxStep);
 
 inline float Dot(Vector2 a, Vector2 b) {
@@ -130,8 +122,6 @@ inline Vector3 Reflect(Vector3 direction, Vector3 normal) {
 }
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(Vector3 a, Vector3 b);
-/// From -180 to 180, positive when the turn is clockwise as seen from the tip of `axis`.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
 /// Rolls about z, then pitches about x, then yaws about y.
 Quaternion Euler(Vector3 angles);

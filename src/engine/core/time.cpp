@@ -12,7 +12,6 @@ struct Clocks {
     double Now = 0;
     double Unscaled = 0;
     double Real = 0;
-    double SceneLoad = 0;
     double Unsimulated = 0; ///< Game time that physics has yet to cover.
     float Delta = 0;
     float UnscaledDelta = 0;
@@ -30,9 +29,6 @@ float Time::Now() {
 }
 float Time::Delta() {
     return clocks->IsInPhysicsStep ? PhysicsStep : clocks->Delta;
-}
-float Time::SinceSceneLoad() {
-    return static_cast<float>(clocks->Now - clocks->SceneLoad);
 }
 float Time::Unscaled() {
     return static_cast<float>(clocks->Unscaled);
@@ -57,9 +53,6 @@ void Time::SetScale(float scale) {
 }
 float Time::PhysicsStepShare() {
     return static_cast<float>(clocks->Unsimulated / PhysicsStep);
-}
-void Time::MarkSceneLoad() {
-    clocks->SceneLoad = clocks->Now;
 }
 
 void Time::BeginFrame(double realDelta) {

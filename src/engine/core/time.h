@@ -14,8 +14,6 @@ public:
     static float Now();
     /// The game time that this frame adds; within a physics step, `PhysicsStep`.
     static float Delta();
-    /// Game time since the active scene was loaded.
-    static float SinceSceneLoad();
     static float Unscaled();
     static float UnscaledDelta();
     /// Like `Unscaled`, but it also counts the whole of a stall.
@@ -37,7 +35,6 @@ private:
     static void BeginFrame(double realDelta);
     /// True while another physics step is due, and then `Delta` is that step's.
     static bool NextPhysicsStep();
-    static void MarkSceneLoad();
     static double ExactReal();
 };
 

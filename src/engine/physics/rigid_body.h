@@ -15,7 +15,6 @@ public:
     void OnLoaded() override;
 
     float Mass() const { return _mass; }
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
 
     Vector3 Velocity() const { return _velocity; }

@@ -97,10 +97,6 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     RefreshActivity();
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
     std::erase(siblings, this);

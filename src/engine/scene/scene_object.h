@@ -48,7 +48,6 @@ public:
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     /// The live list: walk a copy if the walk can re-parent anything.
     const std::vector<SceneObject*>& Children() const { return _children; }
-    int SiblingIndex() const;
     /// The index is held within the list.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

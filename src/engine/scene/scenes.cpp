@@ -76,7 +76,6 @@ void Scenes::Advance() {
     World::DestroyRoots(false);
     state->ActiveIndex = change->Index;
     change->Status->IsDone = true;
-    Time::MarkSceneLoad();
     Builder::ReleaseChildren(std::move(change->Built));
 }
 

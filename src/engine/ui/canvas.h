@@ -49,7 +49,6 @@ public:
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
     /// When off, touches pass through as if it were not there.
     bool Blocks() const { return _blocks; }
-    void SetBlocks(bool blocks) { _blocks = blocks; }
 
 private:
     float _alpha = 1;

@@ -149,10 +149,6 @@ Tween Element::AnchoredMoveTo(Vector2 position, float duration) {
         duration);
 }
 
-Tween Element::ResizeTo(Vector2 size, float duration) {
-    return Tweens::To(&Object(), [this] { return Size(); }, [this](Vector2 now) { SetSize(now); }, size, duration);
-}
-
 void Element::SetPivot(Vector2 pivot) {
     const Rect frame = Frame();
     FollowObject(frame);

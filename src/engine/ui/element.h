@@ -88,7 +88,6 @@ public:
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     Tween AnchoredMoveTo(Vector2 position, float duration);
-    Tween ResizeTo(Vector2 size, float duration);
 
     /// The point that it turns and scales about, from (0, 0) at its bottom left to (1, 1).
     Vector2 Pivot() const { return _pivot; }

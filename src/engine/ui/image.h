@@ -58,7 +58,6 @@ class RawImage final : public Graphic {
 public:
     void Bind(Fields& fields) override;
 
-    const Asset<Texture>& GetTexture() const { return _texture; }
     void SetTexture(Asset<Texture> texture) { _texture = std::move(texture); }
 
     void Draw(const Pen& pen, const Rect& rect) const override;

@@ -16,7 +16,6 @@ public:
     float Value() const { return _value; }
     /// Held within the range. Raises `Changed` if it differs.
     void SetValue(float value);
-    float MaxValue() const { return _max; }
     void SetMaxValue(float max);
 
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }

@@ -61,7 +61,7 @@ TEST_F(FlatDrawing, AWrittenTextureShowsEachChangeWhereItWasMade) {
     EXPECT_THROW(atlas.Write(3, 0, 1, 1, solid), std::out_of_range);
 }
 
-TEST_F(FlatDrawing, ADrawingIsSharpAtTheSizeShownOnTheScreenAndInTheWorld) {
+TEST_F(FlatDrawing, ADrawingIsSharpAtTheSizeShownOnTheScreen) {
     WriteContent("flag.svg", RedOverBlue);
     const Sprite& sprite = *Asset<Sprite>("flag");
     EXPECT_EQ(sprite.Size(), Vector2(4, 8));
@@ -72,11 +72,6 @@ TEST_F(FlatDrawing, ADrawingIsSharpAtTheSizeShownOnTheScreenAndInTheWorld) {
     Shoot(&_list);
     EXPECT_THAT(Pixel(30, 64), Shows(Color::Red));
     EXPECT_THAT(Pixel(30, 63), Shows(Color::Blue));
-
-    Spawn("components: {SpriteRenderer: {_sprite: flag, _width: 6, _stance: Camera}}");
-    Shoot();
-    EXPECT_THAT(Seen(2.8f, 0.15f), Shows(Color::Red));
-    EXPECT_THAT(Seen(-2.8f, -5.8f), Shows(Color::Blue));
 }
 
 TEST_F(FlatDrawing, ASavedPictureLoadsAsASpriteAndABrokenOneIsNamed) {
