@@ -7,8 +7,11 @@
 #include "platform/desktop/desktop.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <charconv>
 #include <iostream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -16,6 +19,21 @@ namespace {
 using namespace engine;
 
 constexpr int UsageError = 2;
+constexpr int LargestSide = 8192; ///< Pixels.
+
+/// "540x960" as a width and a height.
+std::optional<glm::ivec2> ReadSize(std::string_view text) {
+    glm::ivec2 size{};
+    const char* const end = text.data() + text.size();
+    const auto [cross, widthError] = std::from_chars(text.data(), end, size.x);
+    if (widthError != std::errc() || cross == end || *cross != 'x')
+        return std::nullopt;
+    const auto [last, heightError] = std::from_chars(cross + 1, end, size.y);
+    if (heightError != std::errc() || last != end || size.x < 1 || size.y < 1 || size.x > LargestSide ||
+        size.y > LargestSide)
+        return std::nullopt;
+    return size;
+}
 
 void Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions) {
     Engine engine(InstalledContentFolders(), std::random_device()());
@@ -31,21 +49,25 @@ void Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOp
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder;
     WindowOptions window{.Title = "Quelmark", .Icon = "sprites/app_icon"};
-    std::array size{window.Size.x, window.Size.y};
+    std::string size;
 
     CLI::App cli("Quelmark: drag to move, and the guns do the rest.", "quelmark");
     cli.set_version_flag("--version", "Quelmark " QUELMARK_VERSION);
     cli.add_option("--data-dir", dataFolder, "Where progress is kept; without it, quelmark in the XDG data folder")
         ->type_name("FOLDER");
     cli.add_option("--size", size, "The window's size; without it, 540x960")
-        ->delimiter('x')
-        ->check(CLI::Range(1, 8192).description(""))
-        ->option_text("WxH");
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ReadSize(text) ? "" : fmt::format("takes WxH, such as 540x960, each side 1 to {}", LargestSide);
+            },
+            ""))
+        ->type_name("WxH");
     cli.add_flag("--fullscreen", window.IsFullscreen, "Fill the display");
 
     try {
         cli.parse(argc, argv);
-        window.Size = {size[0], size[1]};
+        if (!size.empty())
+            window.Size = *ReadSize(size);
         Play(dataFolder, window);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& answer) {
