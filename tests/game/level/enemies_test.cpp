@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "game/behaviour/states/urgent_states.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
@@ -135,6 +136,20 @@ TEST_F(Enemies, AChargeReachesTheHero) {
         EXPECT_GT(HeroLoss(), 0) << EnumName(kind);
         enemy->ReturnToPool();
     }
+}
+
+TEST_F(Enemies, TheRugbyBossLeavesAfterImagesBehindItsCharge) {
+    const Ref<Enemy> boss = SpawnEnemy(RugbyBoss, {0, 0, 14});
+    const auto farthestAfterImage = [&] {
+        float farthest = 0;
+        for (const SceneObject* root : World::Roots())
+            if (root->Name() == "MotionTrailDummyMesh" && root->IsActive())
+                farthest = std::max(farthest, Distance(root->Position(), boss->Position()));
+        return farthest;
+    };
+    Run(0.5f);
+    EXPECT_LT(farthestAfterImage(), 0.5f) << "walking, they stay within the body";
+    EXPECT_TRUE(RunUntil([&] { return farthestAfterImage() > 1; }, 12));
 }
 
 TEST_F(Enemies, ABeamHurtsTheEnemiesOnItsLine) {
