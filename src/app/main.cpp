@@ -22,7 +22,7 @@ constexpr int UsageError = 2;
 constexpr int LargestSide = 8192; ///< Pixels.
 
 /// "540x960" as a width and a height.
-std::optional<glm::ivec2> ReadSize(std::string_view text) {
+std::optional<glm::ivec2> ReadSize(const std::string& text) {
     glm::ivec2 size{};
     const char* const end = text.data() + text.size();
     const auto [cross, widthError] = std::from_chars(text.data(), end, size.x);
