@@ -1,4 +1,6 @@
 #include "engine/ui/label.h"
+#include "game/foundation/events/interface_events.h"
+#include "game/foundation/pool.h"
 #include "game/services/social/social_data_manager.h"
 #include "game/services/tasks/achievement_kinds.h"
 #include "game/services/tasks/achievements_manager.h"
@@ -203,6 +205,15 @@ TEST_F(TasksMenu, ListsTheClaimableFirstAndTheClaimedLastAboveACountdown) {
     EXPECT_EQ(Get<Label>("Tasks//Time").Text(), "00:02:05:09");
     Drive("clock 7569\nwait 1.1");
     EXPECT_EQ(Get<Label>("Tasks//Time").Text(), "00:00:-01:00");
+}
+
+TEST_F(TasksMenu, KeysAskedForFlyToTheChestsKey) {
+    Show("  Tasks: {extends: ui/menu/tasks/menu}");
+    At("Tasks").SetActive(true);
+    Step();
+    Broadcast(EventShowKeyAnimation{.Count = 3, .From = {100, 100, 0}});
+    Run(0.95f);
+    EXPECT_EQ(At(".").GetComponentsInChildren<Pooled>().size(), 3u);
 }
 
 TEST_F(TasksMenu, ItsButtonComesOnTheThirdDayWithABadgeForWhatIsWaiting) {

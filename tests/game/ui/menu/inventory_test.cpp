@@ -90,6 +90,22 @@ TEST_F(Inventory, ARefusedLevelUpNamesWhatIsMissingAndSpendsNothing) {
     EXPECT_EQ(Data().SaveData().Gold, 150);
 }
 
+TEST_F(Inventory, ThePurseBelowThePopupPulsesTheCoinsARefusalLackedAndCountsUpAGain) {
+    ShowPistol(2, 12000);
+    const SceneObject& coins = At("Popup/Wallet/Coins/Text");
+    EXPECT_EQ(coins.GetComponent<Label>()->Text(), "12000");
+    Reopen(2, 150);
+    Drive("tap LevelUpButton\nwait 0.1");
+    EXPECT_GT(coins.LocalScale().x, 1.1F);
+    EXPECT_FLOAT_EQ(At("Popup/Wallet/Gems/Text").LocalScale().x, 1);
+    Drive("wait 0.3");
+    EXPECT_FLOAT_EQ(coins.LocalScale().x, 1);
+
+    Data().ResourceDataManager().AddSC(12350, "test");
+    Drive("wait 0.6");
+    EXPECT_EQ(coins.GetComponent<Label>()->Text(), "12,500");
+}
+
 TEST_F(Inventory, ALessonThatCanNoLongerBePaidForOnlyEnds) {
     ShowPistol(2, 200, false);
     ASSERT_TRUE(Lesson);
