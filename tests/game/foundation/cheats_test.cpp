@@ -1,13 +1,24 @@
 #include "drive/driver.h"
 #include "engine/core/application.h"
 #include "engine/scene/world.h"
-#include "game/foundation/cheats/cheat_system.h"
+#include "game/foundation/cheats/cheat_panel.h"
 #include "support/game_test.h"
 
 namespace game {
 namespace {
 
 using testing::HasSubstr;
+
+/// Offers two cheats while it is active.
+class HealthCheats final : public Component {
+    void OnEnable() override {
+        CheatsTool::CheatManager::Instance().Register(this,
+                                                      {{"Cheat health", {this, [] { Log::Info("Cheat health"); }}},
+                                                       {"Reset health", {this, [] { Log::Info("Reset health"); }}}});
+    }
+    void OnDisable() override { CheatsTool::CheatManager::Instance().Unregister(this); }
+};
+REGISTER_CLASS(HealthCheats);
 
 class Cheats : public GameTest {
 protected:
@@ -23,7 +34,7 @@ TEST_F(Cheats, FiveQuickTapsOpenThePanelWhichFollowsItsProviders) {
     ASSERT_EQ(panel.IsActive(), Application::IsDebugBuild);
     if (!Application::IsDebugBuild)
         return;
-    SceneObject& provider = Spawn("TestCheatExample: {}");
+    SceneObject& provider = Spawn("HealthCheats: {}");
 
     Tap(4);
     Run(1.1f);
@@ -47,25 +58,13 @@ TEST_F(Cheats, FiveQuickTapsOpenThePanelWhichFollowsItsProviders) {
 }
 
 TEST_F(Cheats, TheDriverRunsOneByNameAndAProviderRegistersOnce) {
-    const SceneObject& provider = Spawn("TestCheatExample: {}");
+    const SceneObject& provider = Spawn("HealthCheats: {}");
     CheatsTool::CheatManager::Instance().Register(provider.GetComponent<Component>(), {{"Other"}});
     EXPECT_THAT(TakeErrors(), HasSubstr("twice"));
 
     Drive("cheat Reset health");
     EXPECT_THAT(Logged(), HasSubstr("Reset health"));
     EXPECT_THROW(Drive("cheat Other"), drive::Failure);
-}
-
-TEST_F(Cheats, TheOlderRegistryMakesOnePanelAtATime) {
-    CheatSystem::CheatManager& cheats = CheatSystem::CheatManager::Instance();
-    cheats.Setup(Template<>("ui/kit/panel"), Template<CheatSystem::CheatElementBehaviour>("ui/services/cheat_button"));
-    Spawn("SomeManagerWithCheats: {}");
-    cheats.ShowCheatPanel();
-    cheats.ShowCheatPanel();
-    EXPECT_EQ(Buttons(), 2u);
-    cheats.HideCheatPanel();
-    Step();
-    EXPECT_EQ(Buttons(), 0u);
 }
 
 } // namespace

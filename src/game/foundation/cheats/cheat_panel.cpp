@@ -15,7 +15,6 @@ REGISTER_CLASS(CheatElementBehaviour);
 REGISTER_CLASS(CheatPanelSetup);
 REGISTER_CLASS(CheatPanelShowHide);
 REGISTER_CLASS(ShowOnManyTaps);
-REGISTER_CLASS(TestCheatExample);
 
 void CheatElementBehaviour::Bind(Fields& fields) {
     FIELDS(fields, _text, _button);
@@ -59,11 +58,6 @@ void ShowOnManyTaps::OnTap() {
 Routine ShowOnManyTaps::ForgetTaps() {
     co_await Seconds(TapPatience);
     _tapCount = 0;
-}
-
-void TestCheatExample::OnEnable() {
-    CheatManager::Instance().Register(this, {{"Cheat health", {this, [] { Log::Info("Cheat health"); }}},
-                                             {"Reset health", {this, [] { Log::Info("Reset health"); }}}});
 }
 
 } // namespace game::CheatsTool

@@ -56,10 +56,4 @@ private:
     bool _isActivated = false;
 };
 
-/// Shows how a component offers cheats.
-class TestCheatExample final : public Component {
-    void OnEnable() override;
-    void OnDisable() override { CheatManager::Instance().Unregister(this); }
-};
-
 } // namespace game::CheatsTool

@@ -16,7 +16,6 @@ REGISTER_CLASS(EnergyPackFree);
 REGISTER_CLASS(EnergyPackAds);
 REGISTER_CLASS(AdsTicketsPack);
 REGISTER_CLASS(ChestPack);
-REGISTER_CLASS(ChestRewardItem);
 
 void ScPack::Bind(Fields& fields) {
     FIELDS(fields, _id, _goldText);
@@ -155,10 +154,6 @@ void ChestPack::Init(const game::ShopChestItem& item, Action<ChestPack&> onButto
 
 void ChestPack::OnEnable() {
     Listen(_button->Clicked, [this] { _onButtonClick(*this); });
-}
-
-void ChestRewardItem::Bind(Fields& fields) {
-    FIELDS(fields, _image, _button);
 }
 
 } // namespace game

@@ -174,14 +174,4 @@ private:
     Action<ChestPack&> _onButtonClick;
 };
 
-/// A picture with a button, and no behaviour of its own.
-class ChestRewardItem final : public Component {
-public:
-    void Bind(Fields& fields) override;
-
-private:
-    Ref<Image> _image;
-    Ref<Button> _button;
-};
-
 } // namespace game
