@@ -1,30 +1,10 @@
 #include "game/ui/widgets/fitting_widgets.h"
 
-#include "engine/render/screen.h"
 #include "engine/ui/element.h"
 
 namespace game {
 
-REGISTER_CLASS(TopSafeAreaOffset);
 REGISTER_CLASS(UIPreserveAspectRatio);
-
-void TopSafeAreaOffset::Bind(Fields& fields) {
-    FIELDS(fields, _isTopOnly);
-}
-
-void TopSafeAreaOffset::OnStart() {
-    const Rect safe = Screen::SafeArea();
-    const float band = safe.Min.y > 0 ? safe.Min.y : Screen::Size().y - safe.Size.y;
-    if (band == 0)
-        return;
-
-    const Vector2 drop(0, band - CorrectionOffset);
-    Element& panel = Element::Of(Object());
-    if (!_isTopOnly && (panel.OffsetMax().y != 0 || panel.OffsetMin().y != 0))
-        panel.SetAnchoredPosition(panel.AnchoredPosition() - drop);
-    else
-        panel.SetOffsets(panel.OffsetMin(), panel.OffsetMax() - drop);
-}
 
 void UIPreserveAspectRatio::Bind(Fields& fields) {
     FIELDS(fields, _width, _height);

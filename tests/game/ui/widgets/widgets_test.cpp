@@ -1,4 +1,3 @@
-#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "game/ui/widgets/animated_icons.h"
 #include "game/ui/widgets/daily_reward_day_icon.h"
@@ -170,14 +169,8 @@ TEST_F(Widgets, BloodStagesCrossFadeWithinTheirRange) {
     }
 }
 
-TEST_F(Widgets, PanelsFitANotchAndAnAspectRatio) {
-    Screen::SetUnsafeBands(0, 40);
-    Show(R"(
-  Bar: {Element: {anchor: StretchTop, size: 100}, TopSafeAreaOffset: {}}
-  Page: {Element: {}, TopSafeAreaOffset: {}}
-  Picture: {Element: {}, UIPreserveAspectRatio: {_width: 4, _height: 3}})");
-    EXPECT_EQ(Get<Element>("Bar").ScreenRect(), (Rect{{0, 885}, {540, 50}}));
-    EXPECT_EQ(Get<Element>("Page").ScreenRect(), (Rect{{0, 0}, {540, 935}}));
+TEST_F(Widgets, APictureKeepsItsAspectRatio) {
+    Show("  Picture: {Element: {}, UIPreserveAspectRatio: {_width: 4, _height: 3}}");
     EXPECT_EQ(Get<Element>("Picture").Size(), Vector2(1080, 810));
 }
 
