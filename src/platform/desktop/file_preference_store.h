@@ -5,6 +5,8 @@
 #include "platform/desktop/data_folder.h"
 #include "platform/preference_store.h"
 
+#include <optional>
+
 namespace platform {
 
 /// The preferences as one JSON file in the data folder, with the previous good copy beside it.

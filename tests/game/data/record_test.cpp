@@ -135,5 +135,13 @@ TEST_F(Record, EquipmentWithoutSettingsIsPassedOverFromTheLoaderToALevelAndStays
     }
 }
 
+TEST_F(Record, ADayFarPastTheAuthoredOnesOpensTheDailyChestAtOnce) {
+    Store().SetString("SaveData", R"({"Maps":{"0":{"Level":2000000000}},"Checks":[1,2,3,4,7],)"
+                                  R"("DailyChestSave":{"LastChestTime":"20270101000000","ChestIndex":1}})");
+    Launch();
+    Drive(
+        "until DailyChestButton\nwait 1\ntap DailyChestButton._button\nexpect /record/DailyChestSave/ChestIndex == 2");
+}
+
 } // namespace
 } // namespace game

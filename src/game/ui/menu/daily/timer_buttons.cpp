@@ -18,12 +18,15 @@ constexpr int NewItemParts = 5;
 constexpr int HoursBetweenChests = 24;
 constexpr int DaysBeforeCalendar = 2;
 
-/// The authored prizes of every day that the player has done.
+/// The authored prizes of every day that the player has done. The days past a map's own all have its loop prizes.
 PrizeList SeenPrizes() {
     std::vector<PrizeList> days;
-    for (const MapId map : Data().SaveData().Maps.Keys())
-        for (int day = 0; day < Data().LevelsDataManager().MapProgress(map).Level; ++day)
+    for (const MapId map : Data().SaveData().Maps.Keys()) {
+        const Map* settings = Data().StaticData().Map(map);
+        const int done = Data().LevelsDataManager().MapProgress(map).Level;
+        for (int day = 0; settings && day < std::min(done, settings->DaysToUnlockNextMap + 1); ++day)
             days.push_back(Data().PrizeManager().Prizes(map, day, false));
+    }
     return JoinPrizes(days);
 }
 
