@@ -65,6 +65,8 @@ TEST_F(SettingsRules, DaysPastTheAuthoredOnesAreGeneratedOnceWithMoreEnemies) {
     EXPECT_EQ(std::tuple(bonus.MaxCountOfEnemy(), bonus.MaxEnemyOnScreen, bonus.MinEnemyOnScreen),
               std::tuple(20, 50, 30));
     EXPECT_EQ(map->BalanceForLevel(40).Wave(0).MaxEnemyOnScreen, 150);
+    EXPECT_EQ(map->BalanceForLevel(INT_MAX).Wave(0).MaxCountOfEnemy(),
+              map->BalanceForLevel(10'001).Wave(0).MaxCountOfEnemy());
     EXPECT_EQ(&map->BalanceForLevel(4), &day);
 }
 

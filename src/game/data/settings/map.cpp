@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+/// Later days are as hard as this one; their counts of enemies would not fit.
+constexpr int MostExtraDays = 10'000;
+
 float Growth(int extraDays) {
     return Map::HardValue() * static_cast<float>(extraDays);
 }
@@ -44,7 +47,8 @@ const BalanceForLevel& Map::BalanceForLevel(int day) const {
     auto cached = _levelBalanceCache.find(day);
     if (cached == _levelBalanceCache.end()) {
         const auto& original = _circle.empty() ? ArrayExtensions::Nearest(_levels, day) : _circle[day % _circle.size()];
-        cached = _levelBalanceCache.emplace(day, Generate(*original, day - AuthoredDays() + 1)).first;
+        cached = _levelBalanceCache.emplace(day, Generate(*original, std::min(day - AuthoredDays() + 1, MostExtraDays)))
+                     .first;
     }
     return cached->second;
 }
