@@ -101,7 +101,7 @@ TEST_F(Record, WakingRepairsLevelsAndSlotsAndBearsIdsWithoutSettings) {
 }
 
 TEST_F(Record, EquipmentWithoutSettingsIsPassedOverFromTheLoaderToALevelAndStays) {
-    // Hero 7, gun 13, item 98 and attachment 99 have no settings.
+    // Hero 7, gun 13, item 98 and attachment 99 have no settings, so none can be used.
     const std::pair<std::string_view, std::string_view> records[] = {
         {R"("ActiveHero":7)", "expect /record/ActiveHero == 7"},
         {R"("Heroes":{"0":{"GunId":10,"GunIds":[10]},"7":{"GunId":13,"GunIds":[13]}},"ActiveHero":7,"ActiveHeros":[7,0])",
@@ -112,6 +112,8 @@ TEST_F(Record, EquipmentWithoutSettingsIsPassedOverFromTheLoaderToALevelAndStays
         {R"("Guns":{"13":{}},"Heroes":{"0":{"GunId":13,"GunIds":[13]}})",
          "expect /record/Guns/13/Level == 0\nexpect /record/Guns/10/Level == 0"},
         {R"("Heroes":{},"Guns":{})", "expect /record/Heroes/0/GunIds == [10]"},
+        // Nor is a carried gun that is not owned.
+        {R"("Guns":{"20":{}},"Heroes":{"0":{"GunId":10,"GunIds":[10]}})", "expect /record/Heroes/0/GunIds == [10]"},
     };
     for (const auto& [record, check] : records) {
         Restart();

@@ -14,7 +14,7 @@ std::vector<GunId> GunDataManager::Guns(HeroId hero) const {
     std::vector<GunId> carried;
     if (const std::shared_ptr<HeroSave> save = SaveData.Heroes.ValueOr(hero))
         std::ranges::copy_if(save->GunIds, std::back_inserter(carried),
-                             [this](GunId gun) { return StaticData.HasSettings(gun); });
+                             [this](GunId gun) { return SaveData.Guns.Contains(gun) && StaticData.HasSettings(gun); });
     if (carried.empty()) {
         const std::vector<std::shared_ptr<game::GunSave>> owned = GunSaves();
         carried.push_back(owned.empty() ? GunId::Pistol : owned.front()->Id);

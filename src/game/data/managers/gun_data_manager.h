@@ -14,8 +14,8 @@ public:
     std::shared_ptr<game::GunSave> GunSave(GunId gun) const { return SaveData.Guns.ValueOr(gun); }
     /// The owned guns that have settings.
     std::vector<std::shared_ptr<game::GunSave>> GunSaves() const;
-    /// The carried guns that have settings, in the record's order, the first being the one in hand; or else the first
-    /// owned gun that has them. The record's own list stays as it is.
+    /// The carried guns that are owned and have settings, in the record's order, the first being the one in hand; or
+    /// else the first owned gun that has settings. The record's own list stays as it is.
     std::vector<GunId> Guns(HeroId hero) const;
     std::vector<GunId> GunIds() const { return Guns(ActiveHero()); }
     /// The gun in hand.
