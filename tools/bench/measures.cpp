@@ -16,6 +16,13 @@ namespace {
 
 std::atomic<uint64_t> allocations;
 
+} // namespace
+
+// AddressSanitizer replaces these operators itself, so under it nothing is counted.
+#if !__has_feature(address_sanitizer)
+
+namespace {
+
 void* Allocate(std::size_t size, std::size_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     size = std::max<std::size_t>(size, 1);
@@ -27,7 +34,6 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 
 } // namespace
 
-// Both halves are replaced, so that a sanitizer sees malloc paired with free.
 void* operator new(std::size_t size) {
     return Allocate(size, 0);
 }
@@ -46,6 +52,8 @@ void operator delete(void* memory, std::align_val_t) noexcept {
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
+
+#endif
 
 namespace bench {
 

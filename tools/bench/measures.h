@@ -8,7 +8,7 @@
 
 namespace bench {
 
-/// Calls of `operator new` since the start of the process.
+/// Calls of `operator new` since the start of the process; none under AddressSanitizer.
 uint64_t Allocations();
 /// Megabytes of memory that the process holds now, and the most that it ever held.
 double ResidentMegabytes();
