@@ -58,9 +58,8 @@ std::span<QuadVertex> DrawQueue::AddQuads(std::size_t count, const Material& mat
     return std::span(_quadVertices).subspan(firstVertex);
 }
 
-void DrawQueue::Begin(const Viewpoint& view, int pictureHeight) {
+void DrawQueue::Begin(const Viewpoint& view) {
     _view = view;
-    _pictureHeight = static_cast<float>(pictureHeight);
     _depth = 0;
     _items.clear();
     _sorted.clear();

@@ -55,8 +55,6 @@ public:
     };
 
     const Viewpoint& View() const { return _view; }
-    /// In pixels.
-    float PictureHeight() const { return _pictureHeight; }
 
     /// Without a `material` each part is drawn with its own. `tint` multiplies the material's `_Color`.
     void AddMesh(const Mesh& mesh, const Matrix4& toWorld, const Material* material = nullptr,
@@ -69,7 +67,7 @@ public:
     std::span<QuadVertex> AddQuads(std::size_t count, const Material& material, const Texture* texture = nullptr);
 
     /// Empties the queue.
-    void Begin(const Viewpoint& view, int pictureHeight);
+    void Begin(const Viewpoint& view);
     /// The point by which what is added next is sorted.
     void SetCenter(Vector3 center) { _depth = glm::dot(center - _view.Position, _view.Forward); }
     /// Opaque things first, with like shaders together; then the others by their material's order, from far to near.
@@ -84,7 +82,6 @@ private:
     void AddParts(const Mesh& mesh, const Material* material, Item item);
 
     Viewpoint _view;
-    float _pictureHeight = 0;
     float _depth = 0;
     std::vector<Item> _items;
     std::vector<const Item*> _sorted;

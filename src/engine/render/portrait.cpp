@@ -204,7 +204,7 @@ Picture Portrait::Paint(int width, int height) const {
         AddPieces(part, placed, pieces);
 
     DrawQueue queue;
-    queue.Begin(Frame(*this, pieces, Vector2(width, height)), height);
+    queue.Begin(Frame(*this, pieces, Vector2(width, height)));
     for (const Piece& piece : pieces) {
         queue.SetCenter(piece.Shape->LocalBounds().Transformed(piece.ToWorld).Center());
         queue.AddMesh(*piece.Shape, piece.ToWorld, piece.Surface);

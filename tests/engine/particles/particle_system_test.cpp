@@ -18,7 +18,7 @@ protected:
     /// The box round what a camera above and behind the origin would be given to draw.
     static Bounds Drawn(const ParticleSystem& system) {
         DrawQueue queue;
-        queue.Begin(Viewpoint::Perspective({0, 20, -20}, Euler(45, 0, 0), 45, 1, 1, 100), 960);
+        queue.Begin(Viewpoint::Perspective({0, 20, -20}, Euler(45, 0, 0), 45, 1, 1, 100));
         system.Submit(queue);
         Bounds bounds;
         for (const QuadVertex& vertex : queue.QuadVertices())

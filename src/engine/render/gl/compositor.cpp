@@ -87,7 +87,7 @@ void Compositor::Draw(const Camera& camera, const Destination& destination) {
 
     Painter& painter = Painter::Get();
     const Destination first = scene ? Destination::Whole(*scene) : destination;
-    _queue.Begin(view, destination.Size.y);
+    _queue.Begin(view);
     Collect(_queue, camera.Layers(), false, _isWarmingUp);
     painter.Clear(first, camera.Background());
     painter.Paint(first, _queue, lighting, shadows ? &*shadows : nullptr);
@@ -129,7 +129,7 @@ FrameBuffer& Compositor::Scratch(glm::ivec2 size, FrameBuffer::Kind kind, int nu
 Shadows Compositor::CastShadows(const Camera& camera, const Viewpoint& view, Vector3 direction, float distance) {
     const Viewpoint light = LightViewpoint(SeenGround(view, distance), direction);
     FrameBuffer& map = Scratch(glm::ivec2(ShadowMapSize), DepthOnly);
-    _queue.Begin(light, ShadowMapSize);
+    _queue.Begin(light);
     Collect(_queue, camera.Layers(), true, _isWarmingUp);
     Painter::Get().PaintShadowMap(map, _queue);
     return {map.Contents(), light.ViewProjection};
