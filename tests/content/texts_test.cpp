@@ -2,6 +2,7 @@
 #include "engine/ui/text/typeface.h"
 #include "game/data/settings/shop_content.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/services/loomkit/panels/i18n_manager.h"
 #include "support/game_test.h"
 
 #include <regex>
@@ -35,6 +36,19 @@ protected:
         return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), {}};
     }
 
+    /// The kit's own files, which are by language code and apart from the game's table.
+    static std::vector<std::string> KitFiles() {
+        std::vector<std::string> files;
+        for (const std::string_view folder : {"I18n", "I18nBase"})
+            std::ranges::move(ContentFiles::List(folder, ".json"), std::back_inserter(files));
+        return files;
+    }
+
+    static Loomkit::I18nResourcesManager::Strings KitTexts(const std::string& path) {
+        return ReadAs<Loomkit::I18nResourcesManager::Strings>(
+            ParseJson(ReadFile(ContentFiles::Require(path, {".json"})), path));
+    }
+
     static std::string TextIn(SystemLanguage language, const std::string& key) {
         LocalizationManager::SetLanguage(language);
         return Localize(key);
@@ -65,13 +79,32 @@ TEST_F(Texts, EveryLanguageHasEveryTextWithTheSamePlaceholdersAndTags) {
     }
 }
 
+// A kit text's key is its English wording, so each folder's English file names every key that the others must have.
+TEST_F(Texts, EveryKitLanguageHasEveryTextWithTheSameMarks) {
+    const std::regex marks(R"((\[[A-Z]+\]|\{\d+\}|<[^>]*>))");
+    const std::vector<std::string> files = KitFiles();
+    ASSERT_GT(files.size(), 2u);
+    for (const std::string& path : files) {
+        const std::string englishPath = path.substr(0, path.rfind('/') + 1) + "EN";
+        const auto english = KitTexts(englishPath);
+        const auto texts = KitTexts(path);
+        EXPECT_EQ(texts.size(), english.size()) << path;
+        for (const auto& [key, wording] : english) {
+            const std::string* text = texts.Find(key);
+            ASSERT_TRUE(text && !text->empty()) << path << " lacks \"" << key << '"';
+            EXPECT_EQ(Matches(*text, marks), Matches(wording, marks)) << path << ": " << key;
+        }
+    }
+}
+
 TEST_F(Texts, EveryFontHasEveryCharacter) {
     std::string all;
     for (const std::string& key : Keys())
         for (const SystemLanguage language : LocalizationManager::Languages())
             all += TextIn(language, key);
-    for (const std::string& path : ContentFiles::List("I18n", ".json"))
-        all += ReadFile(ContentFiles::Require(path, {".json"}));
+    for (const std::string& path : KitFiles())
+        for (const auto& [key, text] : KitTexts(path))
+            all += key + text;
 
     std::set<char32_t> characters;
     for (std::string_view rest = all; !rest.empty();)
