@@ -1,5 +1,6 @@
 #include "campaign/campaign.h"
 #include "drive/session.h"
+#include "game/data/settings/static_data.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,10 +22,18 @@ int main(int argc, char** argv) {
     cli.add_flag("--keep-gear", plan.KeepsGear, "Never equip or upgrade anything");
     cli.add_flag("--stand-still", plan.StandsStill, "Never walk");
     cli.add_flag("--survival", plan.IsSurvival, "Play one run of survival instead");
+    cli.add_option("--compare-guns", plan.ComparedGunsLevel,
+                   "Play the present day once with each gun at this level instead, and print how each did")
+        ->check(CLI::Range(1, static_cast<int>(game::StaticData::LastLevel) + 1));
     cli.add_option("--save-records", plan.RecordsFolder,
                    "A folder for the record before each day, to use with --record");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::SetShownLevel(engine::LogLevel::Warning);
-    return session.Run([&](drive::Driver& driver) { campaign::Play(driver, plan); });
+    return session.Run([&](drive::Driver& driver) {
+        if (plan.ComparedGunsLevel > 0)
+            campaign::CompareGuns(driver, plan);
+        else
+            campaign::Play(driver, plan);
+    });
 }

@@ -61,10 +61,11 @@ bool Upgrade(EquipmentDataManager& manager, LevelUpAble& record) {
     return true;
 }
 
-GunSave& TakeGun(GunId favourite) {
+GunSave& TakeGun(GunId favourite, const std::set<GunId>& beaten) {
     GunDataManager& guns = Data().GunDataManager();
     const std::shared_ptr<GunSave> best = std::ranges::max(guns.GunSaves(), {}, [&](const auto& gun) {
-        return std::pair(gun->Id == favourite, Worth(*gun, guns.GunSettings(gun->Id)->RarityId));
+        return std::tuple(!beaten.contains(gun->Id), gun->Id == favourite,
+                          Worth(*gun, guns.GunSettings(gun->Id)->RarityId));
     });
     guns.AddGunToCurrentGunsList(best->Id, false);
     return *best;
@@ -72,9 +73,9 @@ GunSave& TakeGun(GunId favourite) {
 
 } // namespace
 
-void Outfit(GunId favourite) {
+void Outfit(GunId favourite, const std::set<GunId>& beaten) {
     OpenChests();
-    GunSave& gun = TakeGun(favourite);
+    GunSave& gun = TakeGun(favourite, beaten);
     while (Upgrade(Data().GunDataManager(), gun)) {
     }
 
