@@ -40,7 +40,7 @@ protected:
 TEST_F(Progress, AnUpgradeNeedsPartsCoinsAndANextLevel) {
     GunSave& pistol = *Guns().Gun();
     EXPECT_FALSE(Wallet().IsCanGrade(pistol));
-    Guns().AddGun(GunId::Pistol, 2);
+    Guns().AddGun(GunId::Pistol, 3);
     ASSERT_TRUE(Wallet().IsCanGrade(pistol));
     Wallet().PayForGrade(pistol);
     Guns().LevelUp(pistol);

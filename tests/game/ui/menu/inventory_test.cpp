@@ -11,7 +11,7 @@ namespace {
 
 class Inventory : public WidgetTest {
 protected:
-    /// The pistol's popup. Its first level-up costs two parts and 200 coins.
+    /// The pistol's popup. Its first level-up costs three parts and 200 coins.
     void ShowPistol(int parts, int gold, bool isLessonDone = true) {
         Show("  Popup: {extends: ui/menu/inventory/popups/gun_info}",
              R"({"Maps": {"0": {"Level": 3}}, "Checks": [5, 8]})");
@@ -81,12 +81,12 @@ TEST_F(Inventory, OnlyOneSmallShortfallIsOfferedForAVideo) {
 }
 
 TEST_F(Inventory, ARefusedLevelUpNamesWhatIsMissingAndSpendsNothing) {
-    ShowPistol(1, 0);
+    ShowPistol(2, 0);
     Drive("tap LevelUpButton");
-    Reopen(2, 150);
+    Reopen(3, 150);
     Drive("tap LevelUpButton");
     EXPECT_EQ(Hints, (std::vector<std::string>{"Parts still needed: 1", "Coins still needed: 50"}));
-    EXPECT_EQ(Pistol().Parts, 2);
+    EXPECT_EQ(Pistol().Parts, 3);
     EXPECT_EQ(Data().SaveData().Gold, 150);
 }
 
@@ -107,7 +107,7 @@ TEST_F(Inventory, ThePurseBelowThePopupPulsesTheCoinsARefusalLackedAndCountsUpAG
 }
 
 TEST_F(Inventory, ALessonThatCanNoLongerBePaidForOnlyEnds) {
-    ShowPistol(2, 200, false);
+    ShowPistol(3, 200, false);
     ASSERT_TRUE(Lesson);
     Data().ResourceDataManager().AddSC(-1, "");
     Lesson();
@@ -117,7 +117,7 @@ TEST_F(Inventory, ALessonThatCanNoLongerBePaidForOnlyEnds) {
 }
 
 TEST_F(Inventory, AnAuthoredRecordOfAnOwnedGunGivesWayToThePlayersOwn) {
-    ShowPistol(2, 200);
+    ShowPistol(3, 200);
     Get<PopupWeaponInfo>("Popup").Set(Pistol().CopyForLevel(Level::Level20), false);
     Drive("tap LevelUpButton");
     EXPECT_EQ(Pistol().Level, Level::Level2);

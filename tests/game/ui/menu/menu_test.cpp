@@ -40,9 +40,9 @@ protected:
 TEST_F(MenuTest, OpensWhereThePlayerHasBusiness) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Maps": {"0": {"Level": 3}}})", "Levels"},
-        {R"({"Guns": {"%": {"Parts": 2}}})", "Inventory"},
-        {R"({"Guns": {"%": {"Parts": 2}}, "Gold": 0})", "Levels"},
-        {R"({"Guns": {"%": {"Parts": 2}}, "Gold": 900, "CurrentMap": -1})", "Survival"},
+        {R"({"Guns": {"%": {"Parts": 3}}})", "Inventory"},
+        {R"({"Guns": {"%": {"Parts": 3}}, "Gold": 0})", "Levels"},
+        {R"({"Guns": {"%": {"Parts": 3}}, "Gold": 900, "CurrentMap": -1})", "Survival"},
     };
     for (const auto& [record, screen] : cases) {
         Open(ReplaceAll(record, "%", std::to_string(static_cast<int>(GunId::Pistol))));
