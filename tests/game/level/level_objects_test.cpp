@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game/hero/control/player_movement.h"
@@ -268,6 +270,33 @@ TEST_F(LevelObjects, TheBusWarnsRunsOverWhatIsInItsLaneAndComesAgain) {
     Run(33);
     EXPECT_FALSE(Hero().IsDead());
     EXPECT_TRUE(RunUntil([&] { return Hero().IsDead(); }, 10));
+}
+
+TEST_F(LevelObjects, TheBusWarningArrowsBlinkWhileTheirLightsAreOn) {
+    const SceneObject& bus = Place("set_pieces/bus");
+    Run(31.5f);
+    std::vector<std::pair<Ref<SceneObject>, bool>> lit;
+    for (SceneObject* light : bus.Find("Lights")->Children())
+        if (light->IsActive())
+            lit.emplace_back(light->Find("Arrow"), light->Find("Arrow")->IsActive());
+    ASSERT_EQ(lit.size(), 6);
+    Run(0.3f);
+    for (const auto& [arrow, wasShown] : lit)
+        EXPECT_NE(arrow->IsActive(), wasShown);
+}
+
+TEST_F(LevelObjects, SurvivorsWearDifferentTopsAndSignsFaceTheCameraHoweverTheyStand) {
+    std::set<std::string_view> tops;
+    for (int i = 0; i < 24; ++i)
+        tops.insert(Place("set_pieces/survivor").Find("Model//Shirt")->GetComponent<MeshRenderer>()->GetMesh().Path());
+    EXPECT_EQ(tops.size(), 3);
+
+    for (const float turn : {0.0f, 90.0f, 180.0f}) {
+        const SceneObject& atm = Place("objects/atm", fmt::format("rotation: {}", turn));
+        Run(0.1f);
+        const Vector3 toCamera = -Normalized(WithY(Camera::Main()->Object().Forward(), 0));
+        EXPECT_LT(Distance(atm.Find("Ready/Sign")->Forward(), toCamera), 0.01f) << turn;
+    }
 }
 
 TEST_F(LevelObjects, ASurvivorStaysPutUntilTheHeroComesAndThenFollows) {
