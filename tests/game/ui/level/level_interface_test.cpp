@@ -1,6 +1,8 @@
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/element.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/foundation.h"
 #include "game/hero/guns/shooter.h"
@@ -413,6 +415,30 @@ TEST_F(LevelInterface, ALostTryOutCreditsAndRecordsNothing) {
     EXPECT_EQ(Data().LevelsDataManager().MapProgress().Wave, 2);
     EXPECT_FALSE(IsShown("Lose//Buttons/Gold"));
     EXPECT_TRUE(IsShown("Lose//Buttons/Menu"));
+}
+
+TEST_F(LevelInterface, TheEndScreensOfferTwoLargeButtonsSideBySide) {
+    const std::pair<std::function<void()>, std::string_view> ends[] = {
+        {[] { Broadcast(EventPlayerDeath{}); }, "until LoseMenu 3\nwait 3"},
+        {[] { Broadcast(EventLevelEnded{}); }, "until WinMenu 3\nwait 4"},
+    };
+    for (const auto& [end, wait] : ends) {
+        SCOPED_TRACE(wait);
+        Enter();
+        end();
+        Drive(wait);
+        std::vector<Rect> buttons;
+        for (const std::string_view path :
+             {"Lose//Buttons/Gold", "Lose//Buttons/Menu", "Win//Buttons/Gold", "Win//Buttons/Next"})
+            if (IsShown(path)) {
+                EXPECT_GE(Element::Of(Window(path)).Size().y, 160) << path;
+                buttons.push_back(Element::Of(Window(path)).ScreenRect());
+            }
+        ASSERT_EQ(buttons.size(), 2);
+        EXPECT_LE(buttons[0].Max().x, buttons[1].Min.x);
+        EXPECT_GE(buttons[0].Min.x, 0);
+        EXPECT_LE(buttons[1].Max().x, Screen::Size().x);
+    }
 }
 
 TEST_F(LevelInterface, SurvivalKeepsTheBestScore) {
