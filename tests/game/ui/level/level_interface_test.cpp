@@ -414,6 +414,7 @@ TEST_F(LevelInterface, ALostTryOutCreditsAndRecordsNothing) {
     EXPECT_EQ(Data().ResourceDataManager().SC(), coins);
     EXPECT_EQ(Data().LevelsDataManager().MapProgress().Wave, 2);
     EXPECT_FALSE(IsShown("Lose//Buttons/Gold"));
+    EXPECT_FALSE(IsShown("Lose/Body/Prizes"));
     EXPECT_TRUE(IsShown("Lose//Buttons/Menu"));
 }
 

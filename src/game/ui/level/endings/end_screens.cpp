@@ -88,7 +88,9 @@ void LoseMenu::OnEnable() {
 
     LevelsDataManager& levels = Data().LevelsDataManager();
     const bool isTryOut = Data().GunDataManager().IsGunTest();
+    // A try-out has no day to chart and pays nothing, so neither its progress nor an empty prize panel shows.
     _waveProgressBar->Object().Parent()->SetActive(!isTryOut);
+    _prizeShower->Object().Parent()->Parent()->SetActive(!isTryOut);
     if (isTryOut) {
         StartRoutine(ShowPrizes({}, false));
         return;
