@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/joystick.h"
 
@@ -43,6 +44,14 @@ std::optional<Vector2> TouchablePoint(SceneObject& object) {
             if (const Vector2 point = min + size * Vector2(x, y); Reaches(point, object))
                 return point;
     return std::nullopt;
+}
+
+std::vector<Vector2> TouchableControls() {
+    std::vector<Vector2> points;
+    for (const Ref<Control>& control : World::FindAll<Control>())
+        if (const std::optional<Vector2> point = TouchablePoint(control->Object()))
+            points.push_back(*point);
+    return points;
 }
 
 void Tap(Driver& driver, Vector2 point) {

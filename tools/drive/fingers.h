@@ -12,6 +12,8 @@ namespace drive {
 
 /// A point at which a touch reaches the object, if it is shown and not covered.
 std::optional<engine::Vector2> TouchablePoint(engine::SceneObject& object);
+/// A point on each button, toggle or other control that a touch reaches.
+std::vector<engine::Vector2> TouchableControls();
 
 void Tap(Driver& driver, engine::Vector2 point);
 void Drag(Driver& driver, engine::Vector2 from, engine::Vector2 to, float seconds);

@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "drive/fingers.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "game/hero/health/health_bar.h"
@@ -31,6 +32,7 @@ Json State() {
     Json state;
     state["scene"] = Scenes::ActiveIndex();
     state["timeScale"] = Time::Scale();
+    state["controls"] = TouchableControls().size();
     if (const auto generator = game::EnemyGenerator::Instance()) {
         state["wave"] = generator->CurrentWave();
         state["enemies"] = generator->EnemiesCount();

@@ -2,7 +2,7 @@
 #include "drive/fingers.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
+#include "engine/ui/element.h"
 
 #include <random>
 
@@ -50,14 +50,6 @@ Vector2 PointOn(std::string_view target) {
 
 Vector2 PointAt(const Arguments& arguments, size_t index) {
     return {arguments.Number(index), arguments.Number(index + 1)};
-}
-
-std::vector<Vector2> TouchableControls() {
-    std::vector<Vector2> points;
-    for (const Ref<Control>& control : World::FindAll<Control>())
-        if (const std::optional<Vector2> point = TouchablePoint(control->Object()))
-            points.push_back(*point);
-    return points;
 }
 
 } // namespace
