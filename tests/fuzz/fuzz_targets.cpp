@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -117,36 +118,38 @@ void Preferences(const std::string& text) {
     game.Start();
 }
 
-void PlayerRecord(const std::string& text) {
+/// Starts the game on a fresh folder whose store holds `stored`, if `text` reads as a `Record`; `then` plays on.
+template <class Record>
+void StartIfReadable(const std::string& text, std::initializer_list<std::pair<const char*, std::string>> stored,
+                     const std::function<void(Game&)>& then = {}) {
     const Scratch data;
     Game game(data.Path());
-    if (!game::SaveData().Load(text))
+    if (!Record().Load(text))
         return;
-    Store().SetString("SaveData", text);
+    for (const auto& [key, value] : stored)
+        Store().SetString(key, value);
     game.Start();
+    if (then)
+        then(game);
+}
+
+void PlayerRecord(const std::string& text) {
+    StartIfReadable<game::SaveData>(text, {{"SaveData", text}});
 }
 
 void ResumeRecord(const std::string& text) {
-    const Scratch data;
-    Game game(data.Path());
-    if (!game::InLevelProgress().Load(text))
-        return;
-    Store().SetString("SaveData", R"({"Maps":{"0":{"Level":4},"1":{"Level":1}},"Checks":[1,2,3,4,7]})");
-    Store().SetString("InLevelProgress", text);
-    game.Start();
+    StartIfReadable<game::InLevelProgress>(
+        text, {{"SaveData", R"({"Maps":{"0":{"Level":4},"1":{"Level":1}},"Checks":[1,2,3,4,7]})"},
+               {"InLevelProgress", text}});
 }
 
 void CloudRecord(const std::string& text) {
-    const Scratch data;
-    Game game(data.Path());
-    if (!game::SaveData().Load(text))
-        return;
-    Store().SetString("SaveData", R"({"Maps":{"0":{"Level":1}}})");
-    game.Start();
-    game::SocialManager::SaveToCloud(text, {});
-    game.Run(1);
-    game::Data().SocialDataManager().CheckSaves({});
-    game.Run(6);
+    StartIfReadable<game::SaveData>(text, {{"SaveData", R"({"Maps":{"0":{"Level":1}}})"}}, [&](Game& game) {
+        game::SocialManager::SaveToCloud(text, {});
+        game.Run(1);
+        game::Data().SocialDataManager().CheckSaves({});
+        game.Run(6);
+    });
 }
 
 void LocalizationTable(const std::string& text) {

@@ -70,7 +70,24 @@ TEST_F(RatingPopup, FourStarsOfferAMailAndFiveOpenTheStoreOnce) {
                     "https://store.test"));
 }
 
-using SmallPopups = WidgetTest;
+class SmallPopups : public WidgetTest {
+protected:
+    /// A reward popup over its chest stage, with a sun that the popup puts out while it shows.
+    const SceneObject& SpawnReward() {
+        return Spawn(R"(
+children:
+  Sun: {Light: {}}
+  Stage: {extends: templates/menu/chest_stage}
+  Interface:
+    Canvas: {}
+    children:
+      Reward:
+        extends: ui/menu/popups/reward
+        PopupReward:
+          {_chestToRender: Stage, _camera: Stage/Camera, _light: Stage/Light, _chests: {AdsChest: //AdsChest}}
+)");
+    }
+};
 
 TEST_F(SmallPopups, AHintStaysOnScreenForItsDurationOrUntilHidden) {
     Show("  Hint: {extends: ui/menu/popups/hint}");
@@ -159,18 +176,7 @@ TEST_F(SmallPopups, SettingsRunTheCloseActionOfTheLatestOpening) {
 
 TEST_F(SmallPopups, ARewardDarkensTheSceneAndStartsAfreshAfterBeingHidden) {
     StartData();
-    const SceneObject& scene = Spawn(R"(
-children:
-  Sun: {Light: {}}
-  Stage: {extends: templates/menu/chest_stage}
-  Interface:
-    Canvas: {}
-    children:
-      Reward:
-        extends: ui/menu/popups/reward
-        PopupReward:
-          {_chestToRender: Stage, _camera: Stage/Camera, _light: Stage/Light, _chests: {AdsChest: //AdsChest}}
-)");
+    const SceneObject& scene = SpawnReward();
     PopupReward& popup = *scene.Find("Interface/Reward")->GetComponent<PopupReward>();
     const Light& sun = *scene.Find("Sun")->GetComponent<Light>();
     const auto open = [&](RewardChestTypeId kind) {
@@ -197,16 +203,7 @@ children:
 
 TEST_F(SmallPopups, ARewardOfTwelvePrizesShowsEveryTileAndBadgeWhole) {
     StartData();
-    const SceneObject& scene = Spawn(R"(
-children:
-  Stage: {extends: templates/menu/chest_stage}
-  Interface:
-    Canvas: {}
-    children:
-      Reward:
-        extends: ui/menu/popups/reward
-        PopupReward: {_chestToRender: Stage, _camera: Stage/Camera, _light: Stage/Light}
-)");
+    const SceneObject& scene = SpawnReward();
     PrizeList prizes;
     for (const GunId gun : {GunId::Katana, GunId::Revolver, GunId::AK, GunId::Rocket})
         prizes.push_back(PriseGun::Make(gun, 2)); // None of them owned, so every tile wears its badge.
