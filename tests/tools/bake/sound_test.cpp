@@ -1,3 +1,4 @@
+#include "bake/sound/effect.h"
 #include "bake/sound/mastering.h"
 #include "bake/sound/score.h"
 #include "bake/sound/sound_bakers.h"
@@ -49,6 +50,19 @@ TEST_F(SoundRecipes, ABadOneFailsWithItsPlaceAndTheReason) {
         EXPECT_THAT([&] { Bake(baker, recipe); },
                     testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("noise.yaml:1"), HasSubstr(reason))))
             << recipe;
+}
+
+TEST(Effects, ANoteEndsWithoutAClickHoweverSlowlyItDecays) {
+    for (const char* decay : {"0.3", "1", "3"}) {
+        const auto recipe = fmt::format("Layers: [{{Wave: Square, Pitch: [440], Length: 0.1, Decay: {}}}]", decay);
+        const Signal note = engine::ReadAs<Effect>(engine::ParseYaml(recipe, "click")).Synthesise(0);
+        const size_t end = SamplesIn(0.1);
+        ASSERT_GE(note.size(), end);
+        EXPECT_LT(
+            Peak({note.begin() + static_cast<long>(end - SamplesIn(0.0005)), note.begin() + static_cast<long>(end)}),
+            0.03f * Peak(note))
+            << decay;
+    }
 }
 
 TEST(Mastering, MatchesLoudnessAndHoldsDownAPeak) {

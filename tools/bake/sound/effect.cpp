@@ -10,6 +10,9 @@ constexpr float LongestSeconds = 10;
 constexpr float FormantResonance = 5;
 constexpr float VariantGainJitter = 0.15f;
 constexpr float LowestAudible = 28; ///< Hertz. What lies below only takes up headroom.
+/// Seconds at the very end of every note over which it fades out, so that no note stops with a click, however it
+/// decays.
+constexpr float Release = 0.003f;
 
 void Require(bool holds, const char* complaint) {
     if (!holds)
@@ -76,9 +79,11 @@ void Voice(Signal& note, const std::vector<float>& formants) {
 void Envelop(Signal& note, const Layer& layer) {
     for (size_t i = 0; i < note.size(); ++i) {
         const float time = SecondsAt(i);
-        const float left = std::max(layer.Length - time, 0.f) / (layer.Length - layer.Attack);
+        const float remaining = std::max(layer.Length - time, 0.f);
+        const float left = remaining / (layer.Length - layer.Attack);
         const float dip = layer.Tremolo.Depth * (1 - std::cos(Tau * layer.Tremolo.Rate * time)) / 2;
-        note[i] *= (time < layer.Attack ? time / layer.Attack : std::pow(left, layer.Decay)) * (1 - dip);
+        const float release = std::min(remaining / Release, 1.f);
+        note[i] *= (time < layer.Attack ? time / layer.Attack : std::pow(left, layer.Decay)) * (1 - dip) * release;
     }
 }
 
