@@ -89,6 +89,8 @@ void Driver::RunLine(std::string_view line) {
 
 void Driver::Step(const std::function<void()>& draw) {
     _engine.Step(Engine::SimulatedFrame, draw);
+    if (AfterStep)
+        AfterStep();
     FailOnLoggedError();
 }
 

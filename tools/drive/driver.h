@@ -46,6 +46,8 @@ public:
 
     /// Runs just before `kill` ends the process.
     std::function<void()> BeforeKill;
+    /// Runs after every frame.
+    std::function<void()> AfterStep;
 
 private:
     void RunLine(std::string_view line);

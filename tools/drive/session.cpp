@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include "app/launch.h"
+#include "engine/audio/speakers.h"
 #include "engine/content/installation.h"
 #include "engine/core/calendar.h"
 #include "game/data/record/save_data.h"
@@ -8,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <iostream>
 
 namespace drive {
@@ -36,6 +38,30 @@ void StoreRecord(const fs::path& file) {
     record.Save();
 }
 
+/// Writes stereo samples, 1 at full scale, as a WAV file of 32-bit floats.
+void WriteWave(const fs::path& file, const std::vector<float>& samples) {
+    constexpr uint16_t Float = 3, Channels = 2, Bits = 32;
+    constexpr uint32_t Rate = Speakers::LoopbackRate, FrameBytes = Channels * Bits / 8;
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * sizeof(float));
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    out << "RIFF";
+    put(36 + dataBytes);
+    out << "WAVEfmt ";
+    put(uint32_t{16});
+    put(Float);
+    put(Channels);
+    put(Rate);
+    put(Rate * FrameBytes);
+    put(static_cast<uint16_t>(FrameBytes));
+    put(Bits);
+    out << "data";
+    put(dataBytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 } // namespace
 
 void Session::AddOptions(CLI::App& cli) {
@@ -44,6 +70,7 @@ void Session::AddOptions(CLI::App& cli) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("--record", _record, "A JSON object to lay over the first-run player record")
         ->check(CLI::ExistingFile);
+    cli.add_option("--listen", _listen, "A WAV file for all that the game plays, mixed as the speakers would");
     cli.add_option("--seed", _seed, "For the random numbers")->capture_default_str();
     cli.add_option("--size", _size, "The window in pixels, as 540x960")->delimiter('x')->check(CLI::Range(1, 8192));
     cli.add_option("--now", _now, "The calendar clock at the start")->capture_default_str();
@@ -82,6 +109,18 @@ void Session::Launch(const std::function<void(Driver&)>& play, const std::functi
     Engine engine(content, _seed);
     Driver driver(engine, std::cout);
     driver.BeforeKill = cleanUp;
+    std::vector<float> heard;
+    if (!_listen.empty()) {
+        Speakers::OpenLoopback();
+        driver.AfterStep = [&] {
+            const std::vector<float> frame = Speakers::Listen(static_cast<float>(Engine::SimulatedFrame));
+            heard.insert(heard.end(), frame.begin(), frame.end());
+        };
+        driver.BeforeKill = [&] {
+            WriteWave(_listen, heard);
+            cleanUp();
+        };
+    }
     Screen::SetWindowSize(_size[0], _size[1]);
     Calendar::Simulate(ParseMoment(_now));
     platform::InstallDesktopServices(_dataFolder);
@@ -90,6 +129,8 @@ void Session::Launch(const std::function<void(Driver&)>& play, const std::functi
     app::LaunchGame();
     driver.Step();
     play(driver);
+    if (!_listen.empty())
+        WriteWave(_listen, heard);
 }
 
 } // namespace drive

@@ -26,6 +26,7 @@ private:
     std::filesystem::path _dataFolder;
     std::filesystem::path _content;
     std::filesystem::path _record;
+    std::filesystem::path _listen;
     uint64_t _seed = 1;
     std::array<int, 2> _size{engine::Screen::DefaultWidth, engine::Screen::DefaultHeight};
     std::string _now = "2027-01-04T12:00:00";
