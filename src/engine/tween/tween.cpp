@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 
 #include <limits>
+#include <unordered_map>
 
 namespace engine {
 
@@ -37,6 +38,7 @@ struct detail::TweenState {
     bool HasBegun = false;
     bool IsNested = false;
     bool IsOver = false;
+    bool IsIndexed = false; ///< In the list of playing tweens, and under its id and target.
 
     bool IsPlaying() const { return !IsOver && PlaysFor.IsAlive(); }
     bool Matches(TweenId id) const { return id != TweenId() && (Id == id || Target == id); }
@@ -50,6 +52,39 @@ using detail::TweenState;
 constexpr double PastTheEnd = std::numeric_limits<double>::infinity();
 
 Global<std::vector<std::shared_ptr<TweenState>>> playing;
+
+struct HashTweenId {
+    std::size_t operator()(const TweenId& id) const { return id.Hash(); }
+};
+
+/// The playing tweens by id and by target, so that killing or asking by id need not look at every tween: a horde
+/// keeps thousands playing, and each hit kills some.
+Global<std::unordered_multimap<TweenId, TweenState*, HashTweenId>> named;
+
+void Name(TweenState& tween, TweenId id) {
+    if (id != TweenId())
+        named->emplace(id, &tween);
+}
+
+void Unname(TweenState& tween, TweenId id) {
+    if (id == TweenId())
+        return;
+    auto [entry, end] = named->equal_range(id);
+    while (entry != end && entry->second != &tween)
+        ++entry;
+    if (entry != end)
+        named->erase(entry);
+}
+
+template <class Visit>
+void ForEachNamed(TweenId id, Visit visit) {
+    if (id == TweenId())
+        return;
+    auto [entry, end] = named->equal_range(id);
+    for (; entry != end; ++entry)
+        if (visit(*entry->second))
+            return;
+}
 
 bool Seek(TweenState& tween, double time, const TweenState& outermost);
 
@@ -135,6 +170,14 @@ Tween Tween::SetEase(Ease ease) const {
 }
 
 Tween Tween::SetId(TweenId id) const {
+    if (_state->Id == id)
+        return *this;
+    // A tween made this frame and already dropped is in neither list.
+    if (std::exchange(_state->IsIndexed, false)) {
+        Unname(*_state, _state->Id);
+        Name(*_state, id);
+        _state->IsIndexed = true;
+    }
     _state->Id = id;
     return *this;
 }
@@ -208,7 +251,7 @@ void Tween::Kill() const {
 }
 
 Tween Tweens::Sequence(Owner owner) {
-    return Tween(playing->emplace_back(std::make_shared<TweenState>(TweenState{.PlaysFor = owner})));
+    return Tween(playing->emplace_back(std::make_shared<TweenState>(TweenState{.PlaysFor = owner, .IsIndexed = true})));
 }
 
 Tween Tweens::Delayed(float seconds, Action<> call) {
@@ -218,6 +261,7 @@ Tween Tweens::Delayed(float seconds, Action<> call) {
 Tween Tweens::Progress(Owner target, float duration, std::function<void()> begin, std::function<void(float)> apply) {
     Tween tween = Sequence(target);
     tween._state->Target = TweenId(target);
+    Name(*tween._state, tween._state->Target);
     tween._state->Duration = std::max(duration, 0.0f);
     tween._state->Begin = std::move(begin);
     tween._state->Apply = std::move(apply);
@@ -230,9 +274,11 @@ Tween Tweens::Value(Owner target, float from, float to, float duration, std::fun
 }
 
 void Tweens::Kill(TweenId id) {
-    for (const auto& tween : *playing)
-        if (!tween->IsNested && tween->Matches(id))
-            tween->IsOver = true;
+    ForEachNamed(id, [id](TweenState& tween) {
+        if (!tween.IsNested && tween.Matches(id))
+            tween.IsOver = true;
+        return false;
+    });
 }
 
 void Tweens::KillAll() {
@@ -241,8 +287,11 @@ void Tweens::KillAll() {
 }
 
 bool Tweens::IsPlaying(TweenId id) {
-    return std::ranges::any_of(
-        *playing, [id](const auto& tween) { return !tween->IsNested && tween->IsPlaying() && tween->Matches(id); });
+    bool isPlaying = false;
+    ForEachNamed(id, [&](const TweenState& tween) {
+        return isPlaying = !tween.IsNested && tween.IsPlaying() && tween.Matches(id);
+    });
+    return isPlaying;
 }
 
 void Tweens::Advance() {
@@ -256,7 +305,14 @@ void Tweens::Advance() {
         Guarded("a tween", [&] { hasEnded = Seek(tween, tween.Elapsed, tween); });
         tween.IsOver |= hasEnded;
     }
-    std::erase_if(*playing, [](const auto& tween) { return tween->IsNested || !tween->IsPlaying(); });
+    std::erase_if(*playing, [](const auto& tween) {
+        if (!tween->IsNested && tween->IsPlaying())
+            return false;
+        Unname(*tween, tween->Id);
+        Unname(*tween, tween->Target);
+        tween->IsIndexed = false;
+        return true;
+    });
 }
 
 } // namespace engine

@@ -27,6 +27,9 @@ public:
     TweenId(const char* word) : TweenId(std::string_view(word)) {}
 
     bool operator==(const TweenId&) const = default;
+    std::size_t Hash() const {
+        return _word ^ ((std::size_t{_object.Slot} << 32 | _object.Generation) * 0x9E3779B97F4A7C15u);
+    }
 
 private:
     Identity _object;

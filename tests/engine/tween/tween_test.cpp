@@ -59,6 +59,28 @@ TEST_F(Tweening, KillingNeverCompletesEvenFromInside) {
     EXPECT_EQ(Calls, "");
 }
 
+TEST_F(Tweening, AnIdReachesWhatPlaysUnderItNow) {
+    const Tween renamed = Tweens::Scale(Box, 2, 1).SetId("old").SetId("new");
+    Tweens::Kill("old");
+    EXPECT_TRUE(renamed.IsPlaying());
+    EXPECT_FALSE(Tweens::IsPlaying("old"));
+    Tweens::Kill("new");
+    EXPECT_FALSE(renamed.IsPlaying());
+
+    Tweens::Delayed(0.1f, Note('a')).SetId("again");
+    Run(0.5f);
+    EXPECT_FALSE(Tweens::IsPlaying("again"));
+    Tweens::Delayed(0.1f, Note('b')).SetId("again");
+    EXPECT_TRUE(Tweens::IsPlaying("again"));
+
+    // A part plays only as a part of its sequence, which its target does not name.
+    Tweens::Sequence(Forever()).Append(Tweens::MoveX(Box, 1, 0.2f)).AppendCallback(Note('c'));
+    Tweens::Kill(Box);
+    EXPECT_FALSE(Tweens::IsPlaying(Box));
+    Run(0.5f);
+    EXPECT_EQ(Calls, "abc");
+}
+
 TEST_F(Tweening, AnEndlessYoyoComesBack) {
     Tweens::MoveX(Box, 1, 0.5f).SetEase(Ease::Linear).SetLoops(Tween::Endless, LoopType::Yoyo);
     Run(2.9f);
