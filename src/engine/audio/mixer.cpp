@@ -13,6 +13,15 @@ constexpr std::uintmax_t LongFileSize = 64 * 1024;
 /// Makes up for what a mono effect loses by being shared between two speakers.
 constexpr float MasterGain = 1.4f;
 
+/// A broken file is reported where the samples are taken.
+void Decode(const std::filesystem::path& file, std::promise<Samples>& decoded) {
+    try {
+        decoded.set_value(ReadVorbis(file));
+    } catch (...) {
+        decoded.set_exception(std::current_exception());
+    }
+}
+
 } // namespace
 
 Mixer::Mixer(ALCdevice* device, std::vector<ALCint> attributes) : _device(device, alcCloseDevice) {
@@ -29,12 +38,63 @@ Mixer::Mixer(ALCdevice* device, std::vector<ALCint> attributes) : _device(device
 }
 
 Mixer::~Mixer() {
+    {
+        const std::lock_guard lock(_preparation.Lock);
+        _preparation.IsClosing = true;
+        _preparation.Waiting.clear();
+    }
+    if (_preparation.Worker.valid())
+        _preparation.Worker.wait();
     for (const Voice& voice : _voices)
         alDeleteSources(1, &voice.Source);
     for (const auto& [file, sound] : _sounds)
         alDeleteBuffers(1, &sound.Buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_context);
+}
+
+void Mixer::Prepare(std::span<const AudioClip* const> clips) {
+    const std::lock_guard lock(_preparation.Lock);
+    for (const AudioClip* clip : clips) {
+        const auto [entry, isNew] = _sounds.try_emplace(clip->File().native());
+        if (!isNew)
+            continue;
+        std::promise<Samples> decoded;
+        entry->second = {clip->File(), decoded.get_future()};
+        _preparation.Waiting.emplace_back(clip->File(), std::move(decoded));
+    }
+    if (_preparation.Waiting.empty() || std::exchange(_preparation.IsWorking, true))
+        return;
+    // The last worker has found nothing more to do, and is about to end.
+    if (_preparation.Worker.valid())
+        _preparation.Worker.wait();
+    _preparation.Worker = std::async(std::launch::async, &Preparation::Work, &_preparation);
+}
+
+void Mixer::Preparation::Work() {
+    for (;;) {
+        std::unique_lock lock(Lock);
+        if (Waiting.empty() || IsClosing) {
+            IsWorking = false;
+            return;
+        }
+        auto [file, decoded] = std::move(Waiting.front());
+        Waiting.pop_front();
+        lock.unlock();
+        Decode(file, decoded);
+    }
+}
+
+bool Mixer::Preparation::DecodeNow(const std::filesystem::path& file) {
+    std::unique_lock lock(Lock);
+    const auto waiting = std::ranges::find(Waiting, file, [](const auto& entry) -> const auto& { return entry.first; });
+    if (waiting == Waiting.end())
+        return false;
+    std::promise<Samples> decoded = std::move(waiting->second);
+    Waiting.erase(waiting);
+    lock.unlock();
+    Decode(file, decoded);
+    return true;
 }
 
 void Mixer::Play(const AudioChannel& channel, const AudioClip& clip, bool isLoop) {
@@ -94,7 +154,9 @@ Mixer::Voice& Mixer::FreeVoice() {
 void Mixer::StartIfDecoded(Voice& voice, bool mayWait) {
     Sound& sound = *voice.Awaited;
     if (sound.Decoding.valid()) {
-        if (!mayWait && sound.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        const bool isDue = sound.Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout ||
+                           _preparation.DecodeNow(sound.File);
+        if (!isDue && !mayWait)
             return;
         Guarded(sound.File.native(), [&] { Upload(sound); });
     }

@@ -6,7 +6,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <deque>
 #include <future>
+#include <mutex>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
 
     ALCdevice* Device() const { return _device.get(); }
 
+    /// Decodes the clips that have not been played yet, one after another on a thread of their own. One that is played
+    /// before its turn is decoded then.
+    void Prepare(std::span<const AudioClip* const> clips);
     /// When every voice is busy, the oldest one-shot makes way. A clip that cannot be decoded is logged, once.
     void Play(const AudioChannel& channel, const AudioClip& clip, bool isLoop);
     void StopLoop(const AudioChannel& channel);
@@ -34,7 +39,8 @@ public:
     void StartDecoded(bool mayWait);
 
 private:
-    /// A clip is decoded at its first play: a short one at once, a long one on another thread.
+    /// A clip is decoded when it is prepared, or else at its first play: a short one at once, a long one on another
+    /// thread.
     struct Sound {
         std::filesystem::path File;
         std::future<Samples> Decoding; ///< Valid until its result has been taken.
@@ -49,9 +55,22 @@ private:
         uint64_t Turn = 0; ///< Lower for one that began earlier.
     };
 
+    /// What waits to be prepared, and the thread that works through it.
+    struct Preparation {
+        std::mutex Lock; ///< Over the other fields but `Worker`.
+        std::deque<std::pair<std::filesystem::path, std::promise<Samples>>> Waiting;
+        bool IsWorking = false;
+        bool IsClosing = false;
+        std::future<void> Worker;
+
+        void Work();
+        /// Decodes the file here and now if it is still waiting. False if it is not.
+        bool DecodeNow(const std::filesystem::path& file);
+    };
+
     Sound& SoundOf(const AudioClip& clip);
     Voice& FreeVoice();
-    static void StartIfDecoded(Voice& voice, bool mayWait);
+    void StartIfDecoded(Voice& voice, bool mayWait);
     static void Upload(Sound& sound);
     static void Stop(Voice& voice);
 
@@ -60,6 +79,7 @@ private:
     std::array<Voice, 32> _voices;
     std::unordered_map<std::string, Sound> _sounds;
     uint64_t _turn = 0;
+    Preparation _preparation;
 };
 
 } // namespace engine

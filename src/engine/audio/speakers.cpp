@@ -37,6 +37,11 @@ void Speakers::OpenLoopback() {
     state->IsLoopback = true;
 }
 
+void Speakers::Prepare(std::span<const AudioClip* const> clips) {
+    if (state->Output)
+        state->Output->Prepare(clips);
+}
+
 std::vector<float> Speakers::Listen(float seconds) {
     if (!state->IsLoopback)
         throw std::logic_error("Only the loopback can be listened to");

@@ -4,6 +4,7 @@
 #include "support/engine_test.h"
 
 #include <numbers>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -103,6 +104,30 @@ TEST_F(Audio, ABrokenFileIsLoggedOnceByName) {
         channel.PlayOnce(clip);
         EXPECT_EQ(TakeErrors(), "");
     }
+}
+
+TEST_F(Audio, PreparedClipsSoundAtOnceAndABrokenOneIsLoggedAtItsPlay) {
+    Speakers::OpenLoopback();
+    AudioChannel& channel = NewChannel();
+    const std::string tone = ToneFile(0.5f, 0.4f);
+    std::vector<Asset<AudioClip>> clips;
+    for (const std::string name : {"first", "second", "third", "fourth"})
+        clips.push_back(Clip(name, tone));
+    clips.push_back(Clip("broken", "not a sound"));
+    std::vector<const AudioClip*> files;
+    for (const Asset<AudioClip>& clip : clips)
+        files.push_back(clip.Get());
+    Speakers::Prepare(files);
+    Speakers::Prepare(files);
+    EXPECT_EQ(TakeErrors(), "");
+
+    // The last is played before its turn, the others as they come.
+    for (const Asset<AudioClip>& clip : std::views::reverse(clips)) {
+        channel.PlayOnce(clip);
+        EXPECT_EQ(Level() > 0.1f, clip != clips.back()) << clip->File();
+        Speakers::Listen(0.5f);
+    }
+    EXPECT_THAT(TakeErrors(), HasSubstr("broken.ogg"));
 }
 
 TEST_F(Audio, WithoutSpeakersChannelsAnswerAlikeAndDecodeNothing) {

@@ -1,6 +1,7 @@
 #include "game/foundation/sound/sound_manager.h"
 
 #include "engine/audio/audio_channel.h"
+#include "engine/audio/speakers.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/tween_extensions.h"
 
@@ -37,6 +38,15 @@ Asset<AudioClip> SoundLibrary::Music(MusicType type) const {
     if (!clip)
         Log::Warning("No Music {0} in soundLibrary", type);
     return clip;
+}
+
+void SoundLibrary::PrepareSounds() const {
+    std::vector<const AudioClip*> clips;
+    for (const auto& [type, variants] : _sounds)
+        for (const Asset<AudioClip>& clip : variants)
+            if (clip)
+                clips.push_back(clip.Get());
+    Speakers::Prepare(clips);
 }
 
 void SoundManager::Bind(Fields& fields) {
@@ -125,6 +135,7 @@ void SoundManager::OnAwake() {
     }
     _musicSource = Object().AddComponent<AudioChannel>();
     _soundSource = Object().AddComponent<AudioChannel>();
+    _soundLibrary->PrepareSounds();
     _isInited = true;
 }
 

@@ -17,6 +17,8 @@ public:
     /// One of the effect's variants. What is missing logs a warning and gives nothing.
     Asset<AudioClip> Sound(SoundType type) const;
     Asset<AudioClip> Music(MusicType type) const;
+    /// Has every effect decoded ahead of its first play, which would otherwise hold up its frame.
+    void PrepareSounds() const;
 
 private:
     OrderedMap<SoundType, std::vector<Asset<AudioClip>>> _sounds;
