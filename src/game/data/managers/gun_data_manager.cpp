@@ -13,8 +13,7 @@ std::vector<std::shared_ptr<GunSave>> GunDataManager::GunSaves() const {
 std::vector<GunId> GunDataManager::Guns(HeroId hero) const {
     std::vector<GunId> carried;
     if (const std::shared_ptr<HeroSave> save = SaveData.Heroes.ValueOr(hero))
-        std::ranges::copy_if(save->GunIds, std::back_inserter(carried),
-                             [this](GunId gun) { return SaveData.Guns.Contains(gun) && StaticData.HasSettings(gun); });
+        std::ranges::copy_if(save->GunIds, std::back_inserter(carried), [this](GunId gun) { return IsUsable(gun); });
     if (carried.empty()) {
         const std::vector<std::shared_ptr<game::GunSave>> owned = GunSaves();
         carried.push_back(owned.empty() ? GunId::Pistol : owned.front()->Id);
@@ -25,8 +24,8 @@ std::vector<GunId> GunDataManager::Guns(HeroId hero) const {
 void GunDataManager::AddGunToCurrentGunsList(GunId gun, bool isInEnd) {
     std::vector<GunId>& carried = Hero().GunIds;
     RemoveFirst(carried, gun);
-    if (std::ssize(carried) >= game::StaticData::MaxGunsCount)
-        carried.erase(carried.begin() + game::StaticData::MaxGunsCount - 1);
+    if (const auto last = CarriedAt(game::StaticData::MaxGunsCount - 1); last != carried.end())
+        carried.erase(last);
     carried.insert(isInEnd ? carried.end() : carried.begin(), gun);
     UpdateGunId();
     DataChanged();
@@ -47,9 +46,27 @@ void GunDataManager::RemoveGunFromList(GunId gun) {
 
 void GunDataManager::ChangeGunPosition(GunId gun, int index) {
     std::vector<GunId>& carried = Hero().GunIds;
-    std::swap(carried.at(std::ranges::find(carried, gun) - carried.begin()), carried.at(index));
+    const auto from = std::ranges::find(carried, gun);
+    // A gun that stands in for an unusable list is in no place of its own.
+    if (const auto to = CarriedAt(index); from != carried.end() && to != carried.end())
+        std::iter_swap(from, to);
     UpdateGunId();
     DataChanged();
+}
+
+void GunDataManager::TrimCarriedGuns() {
+    std::vector<GunId>& carried = Hero().GunIds;
+    while (CarriedAt(game::StaticData::MaxGunsCount) != carried.end())
+        carried.erase(CarriedAt(game::StaticData::MaxGunsCount));
+}
+
+std::vector<GunId>::iterator GunDataManager::CarriedAt(int index) const {
+    std::vector<GunId>& carried = Hero().GunIds;
+    auto place = carried.begin();
+    for (int passed = 0; place != carried.end(); ++place)
+        if (IsUsable(*place) && passed++ == index)
+            break;
+    return place;
 }
 
 void GunDataManager::UpdateGunId() {

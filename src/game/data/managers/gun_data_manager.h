@@ -31,8 +31,10 @@ public:
     void AddGunToCurrentGunsList(GunId gun, bool isInEnd);
     /// The only gun stays.
     void RemoveGunFromList(GunId gun);
-    /// Swaps a carried gun with the one at `index`.
+    /// Swaps a carried gun with the one at `index` of `GunIds`.
     void ChangeGunPosition(GunId gun, int index);
+    /// Drops the carried guns that `GunIds` would show past `MaxGunsCount`. It does not save.
+    void TrimCarriedGuns();
     /// Puts the first carried gun in hand. It does not save.
     void UpdateGunId();
     /// Puts a gun that was just won in hand, unless it is a katana, an axe or a grenade.
@@ -56,6 +58,10 @@ public:
 
 private:
     HeroSave& Hero() const { return *SaveData.Heroes.At(ActiveHero()); }
+    bool IsUsable(GunId gun) const { return SaveData.Guns.Contains(gun) && StaticData.HasSettings(gun); }
+    /// Where the carried gun at `index` of `GunIds` stands in the record's list, or its end. Limits and places count
+    /// only these guns, so that an entry which cannot be used keeps its place and takes none.
+    std::vector<GunId>::iterator CarriedAt(int index) const;
     void ReplaceGunInHand(GunId gun);
 };
 

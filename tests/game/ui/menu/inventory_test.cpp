@@ -181,5 +181,39 @@ TEST_F(Inventory, ADraggedGunChangesSlotsOnlyIfItIsCarried) {
     EXPECT_EQ(Data().GunDataManager().GunIds(), swapped);
 }
 
+TEST_F(Inventory, TheOneGunRowKeepsTheGunItShowsAndAnEntryThatIsNoGun) {
+    // 13 is no gun: it keeps its place in the record and takes none of the row's.
+    Show(R"(  Carried:
+    Element: {}
+    WeaponSlotsController: {_weaponSlots: [./Slot], _addButton: ./Add}
+    children:
+      Slot: {extends: ui/menu/inventory/slots/weapon}
+      Add: {extends: ui/menu/inventory/slots/add_button})",
+         R"({"Guns": {"10": {}, "20": {}}, "Heroes": {"0": {"GunId": 13, "GunIds": [13, 10, 20]}}})");
+    const auto carried = [] { return Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds; };
+    EXPECT_EQ(carried(), (std::vector{static_cast<GunId>(13), GunId::Pistol}));
+    EXPECT_EQ(Get<WeaponIcon>("Carried/Slot/Gun").GunId(), GunId::Pistol);
+
+    Broadcast(EventGunSelected{.GunId = GunId::ShortGun});
+    EXPECT_EQ(carried(), (std::vector{static_cast<GunId>(13), GunId::ShortGun}));
+    EXPECT_EQ(Data().GunDataManager().Gun()->Id, GunId::ShortGun);
+    EXPECT_EQ(Get<WeaponIcon>("Carried/Slot/Gun").GunId(), GunId::ShortGun);
+}
+
+TEST_F(Inventory, AGunDroppedOnASlotChangesPlacesWithTheGunItShows) {
+    Show("  Popup: {extends: ui/menu/inventory/popups/carried_guns, active: true}",
+         R"({"Guns": {"10": {}, "20": {}}, "Heroes": {"0": {"GunId": 13, "GunIds": [13, 10, 20]}}})");
+    const Vector3 from = At("Popup//Slot1/Gun").Position();
+    const Vector3 to = At("Popup//Slot2/Gun").Position();
+    Drive(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} 0.3", from.x, from.y, to.x, to.y));
+    EXPECT_EQ(Data().GunDataManager().GunIds(), (std::vector{GunId::ShortGun, GunId::Pistol}));
+    EXPECT_EQ(Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds.front(), static_cast<GunId>(13));
+
+    // A gun that stands in for a list of none that can be used goes back to its own place.
+    Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {static_cast<GunId>(13)};
+    Data().GunDataManager().ChangeGunPosition(GunId::Pistol, 0);
+    EXPECT_EQ(Data().GunDataManager().GunIds(), std::vector{GunId::Pistol});
+}
+
 } // namespace
 } // namespace game

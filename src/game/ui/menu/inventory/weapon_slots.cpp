@@ -102,9 +102,7 @@ void WeaponSlotsController::Enabled() {
 }
 
 void WeaponSlotsController::InitSlots() {
-    std::vector<GunId>& carried = Data().HeroDataManager().HeroSave()->GunIds;
-    if (std::ssize(carried) > StaticData::MaxGunsCount)
-        carried.resize(StaticData::MaxGunsCount);
+    Data().GunDataManager().TrimCarriedGuns();
     WeaponSlot::ShowCarriedGuns(_weaponSlots, *_addButton);
 }
 
