@@ -442,6 +442,22 @@ TEST_F(LevelInterface, TheEndScreensOfferTwoLargeButtonsSideBySide) {
     }
 }
 
+TEST_F(LevelInterface, OnATallPhoneTheScreensOverALevelReachFromBelowTheTopBarToNearTheBottom) {
+    Screen::SetWindowSize(540, 1260);
+    const std::tuple<std::string_view, std::string_view, std::string_view> screens[] = {
+        {"cheat Kill Hero\nuntil DeathMenu 2\nwait 1", "Revive/Body/Ribbon", "Revive/Body/NoThanks"},
+        {"tap DeathMenu._closeButton\nuntil LoseMenu 4\nwait 3", "Lose//Crest/Ribbon", "Lose//Buttons/Menu"},
+    };
+    Enter();
+    for (const auto& [way, heading, lowest] : screens) {
+        SCOPED_TRACE(heading);
+        Drive(way);
+        const float height = Screen::Size().y;
+        EXPECT_LT(Element::Of(Window(heading)).ScreenRect().Max().y, 0.85f * height);
+        EXPECT_LT(Element::Of(Window(lowest)).ScreenRect().Min.y, 0.15f * height);
+    }
+}
+
 TEST_F(LevelInterface, SurvivalKeepsTheBestScore) {
     Data().LevelsDataManager().UnlockMap(MapId::Survival);
     Data().LevelsDataManager().SetCurrentMap(MapId::Survival);
