@@ -151,17 +151,21 @@ float Figure::ClipLength(const std::string& clip) const {
 
 bool Figure::Shows(size_t piece, const std::string& mesh) const {
     const std::string& wanted = _pieces[piece].Mesh;
+    // Clothes put on later take the place of the node of the same name.
+    const auto replaced = [&](const std::string& node) {
+        return std::ranges::any_of(std::span(_pieces).subspan(piece + 1), [&](const Piece& later) {
+            return later.Anchor.empty() && std::ranges::count(later.File->Gltf.nodes, node, &tinygltf::Node::name) > 0;
+        });
+    };
+    if (wanted == "LowPoly")
+        return mesh.ends_with(wanted) && !replaced(mesh.substr(0, mesh.size() - wanted.size()));
     if (!wanted.empty())
-        return mesh == wanted || (wanted == "LowPoly" && mesh.ends_with(wanted));
+        return mesh == wanted;
     // A low-poly twin stands in the same place as its mesh; only one of them is drawn.
     if (mesh.ends_with("LowPoly") && std::ranges::count(_pieces[piece].File->Gltf.meshes,
                                                         mesh.substr(0, mesh.size() - 7), &tinygltf::Mesh::name) > 0)
         return false;
-    const auto hasIt = [&](const Piece& later) {
-        return later.Anchor.empty() && std::ranges::count(later.File->Gltf.nodes, mesh, &tinygltf::Node::name) > 0;
-    };
-    return std::ranges::count(_pieces[piece].File->Gltf.nodes, mesh, &tinygltf::Node::name) > 0 &&
-           std::ranges::none_of(std::span(_pieces).subspan(piece + 1), hasIt);
+    return std::ranges::count(_pieces[piece].File->Gltf.nodes, mesh, &tinygltf::Node::name) > 0 && !replaced(mesh);
 }
 
 std::vector<Triangle> Figure::Pose(const std::string& clip, float time) const {
