@@ -1,6 +1,7 @@
 #include "bench/game_run.h"
 
 #include "app/launch.h"
+#include "engine/audio/speakers.h"
 #include "engine/content/installation.h"
 #include "engine/core/calendar.h"
 #include "engine/render/graphics.h"
@@ -33,6 +34,7 @@ GameRun::GameRun(std::string_view record)
     Screen::SetWindowSize(Screen::DefaultWidth, Screen::DefaultHeight);
     Calendar::Simulate(*ParseDate(Moment));
     platform::InstallDesktopServices(_dataFolder);
+    Speakers::Open();
     game::SaveData& saved = game::SaveData::Current();
     saved.SetToDefault();
     Bound(saved).ReadJson(record, "the bench's record");

@@ -1,6 +1,7 @@
 #include "bench/horde.h"
 
 #include "engine/core/time.h"
+#include "game/data/data_manager.h"
 #include "game/hero/health/health_bar.h"
 #include "game/hero/health/health_controller.h"
 #include "game/hero/player_controller.h"
@@ -14,7 +15,6 @@ namespace {
 
 using enum EnemyTypeId;
 
-/// The kinds of a horde. Bosses, the venom spitter among them, come one at a time.
 constexpr EnemyTypeId Kinds[] = {Simple, Fast,        Fat,       Slow,      Long,          FatFast,
                                  Snork,  Explosable,  Rugby,     OneHanded, HeadThrower,   Jumper,
                                  Shield, LaserZombie, Megaphone, FatSlow,   RocketLauncher};
@@ -23,7 +23,20 @@ const int TurnFrames = RoundToInt(drive::Bot::ReactionTime / static_cast<float>(
 
 } // namespace
 
-Horde::Horde(GameRun& run, int size) : _run(run), _bot(run.Driver()), _size(size) {
+std::vector<EnemyTypeId> Horde::MixedKinds() {
+    return {std::begin(Kinds), std::end(Kinds)};
+}
+
+std::vector<EnemyTypeId> Horde::LevelsKinds() {
+    std::vector<EnemyTypeId> kinds;
+    for (const EnemyTypeId kind : Data().LevelsDataManager().EnemyTypes())
+        if (kind != NotSet)
+            kinds.push_back(kind);
+    return kinds;
+}
+
+Horde::Horde(GameRun& run, int size, std::vector<EnemyTypeId> kinds)
+    : _run(run), _bot(run.Driver()), _size(size), _kinds(std::move(kinds)) {
     EnemyGenerator::Instance()->StopGeneration();
     TopUp();
     _run.Step();
@@ -31,11 +44,10 @@ Horde::Horde(GameRun& run, int size) : _run(run), _bot(run.Driver()), _size(size
 
 void Horde::TopUp() {
     const Ref<EnemyGenerator> generator = EnemyGenerator::Instance();
-    constexpr int KindCount = std::size(Kinds);
     for (int missing = _size - generator->EnemiesCount(); missing > 0; --missing) {
         // A kind that the catalogue lacks gives nothing.
-        for (int tries = 0; tries < KindCount; ++tries) {
-            const EnemyTypeId kind = Kinds[std::exchange(_nextKind, (_nextKind + 1) % KindCount)];
+        for (size_t tries = 0; tries < _kinds.size(); ++tries) {
+            const EnemyTypeId kind = _kinds[std::exchange(_nextKind, (_nextKind + 1) % _kinds.size())];
             if (generator->CreateEnemy(kind))
                 break;
         }

@@ -2,6 +2,7 @@
 
 #include "bench/game_run.h"
 #include "drive/bot/bot.h"
+#include "game/foundation/ids/level_ids.h"
 
 namespace bench {
 
@@ -9,7 +10,12 @@ namespace bench {
 /// replaced by the next kind in turn, as a wave does. A bot plays, and the hero is healed so that it never ends.
 class Horde {
 public:
-    Horde(GameRun& run, int size);
+    /// Seventeen kinds, from several maps. Bosses, the venom spitter among them, come one at a time.
+    static std::vector<game::EnemyTypeId> MixedKinds();
+    /// Those that the level's own waves bring, which are all that it keeps ready in its pools.
+    static std::vector<game::EnemyTypeId> LevelsKinds();
+
+    Horde(GameRun& run, int size, std::vector<game::EnemyTypeId> kinds = MixedKinds());
 
     void SetSize(int size) { _size = size; }
     /// Brings the living back to the size. This is part of the frame, as the wave's own spawning is.
@@ -24,7 +30,8 @@ private:
     GameRun& _run;
     drive::Bot _bot;
     int _size;
-    int _nextKind = 0;
+    std::vector<game::EnemyTypeId> _kinds;
+    size_t _nextKind = 0;
     int _frame = 0;
 };
 

@@ -150,8 +150,9 @@ void Start(benchmark::State& state) {
 }
 
 /// From Play in the menu to the level's first frame with the hero in it, drawn all the way. Then some seconds of drawn
-/// play in which a horde grows by one enemy at a time, so that each kind, its effects and sounds and the level-up
-/// window are met for the first time: the slowest of those frames shows a hitch. Then back to the menu, and again.
+/// play in which a horde of the kinds that the level brings grows by one enemy at a time, so that each of them, its
+/// effects and sounds and the level-up window are met for the first time: the slowest of those frames shows a hitch.
+/// Then back to the menu, and again.
 void LevelLoad(benchmark::State& state) {
     constexpr int Playing = 240; ///< Frames.
     constexpr int FramesPerNewcomer = 6;
@@ -169,7 +170,7 @@ void LevelLoad(benchmark::State& state) {
             run.Step(true);
             state.SetIterationTime(SecondsSince(start));
 
-            Horde horde(run, 0);
+            Horde horde(run, 0, Horde::LevelsKinds());
             for (int frame = 1; frame <= Playing; ++frame) {
                 horde.Tend();
                 if (frame % FramesPerNewcomer == 0)
