@@ -9,6 +9,7 @@
 #include "game/hero/enemy_parts/visibility_checker.h"
 #include "game/hero/health/health_bar.h"
 #include "game/hero/health/health_controller.h"
+#include "game/hero/health/indicators.h"
 #include "game/hero/pickups/pick_up.h"
 #include "game/hero/player_controller.h"
 #include "game/level/enemies/enemy.h"
@@ -158,6 +159,9 @@ void EnemyGenerator::PoolPickUpsAndUnits() const {
     for (const auto& [id, count] : drops)
         if (const Template<PickUp>& original = Visuals().PickUp(id))
             Pool::CreatePool(original, std::min(count, MaxPickUpBuffer));
+    // Its shader is met nowhere else in a level, and would hold up the frame of the first glory kill.
+    if (const Template<CircleProgress3d>& ring = Visuals().GroundProgressTemplate)
+        Pool::CreatePool(ring, 1);
 }
 
 Routine EnemyGenerator::CreateTestEnemies() {
