@@ -34,6 +34,12 @@ std::vector<float> NumbersIn(std::string_view tag, std::string_view attribute) {
     return {std::istream_iterator<float>(stream), std::istream_iterator<float>()};
 }
 
+bool IsTrue(std::string_view tag, std::string_view attribute) {
+    const std::string key = fmt::format("{}=\"true\"", attribute);
+    const std::size_t start = tag.find(key);
+    return start != std::string_view::npos && std::isspace(static_cast<unsigned char>(tag[start - 1]));
+}
+
 std::shared_ptr<Sprite> LoadSvg(const std::filesystem::path& file) {
     const std::string text = ReadFile(file);
     const std::size_t start = text.find("<svg");
@@ -56,9 +62,12 @@ std::shared_ptr<Sprite> LoadSvg(const std::filesystem::path& file) {
     else if (!edges.empty())
         throw ContentError(file.native() + ": data-border takes four numbers");
 
-    return std::make_shared<Sprite>(size, border, [text, file](int width, int height) {
-        return Picture::DecodeSvg(text, file.native(), width, height);
-    });
+    // A gradient looks the same stretched from its own size, and painting it screen-wide takes most of a frame.
+    const bool isSoft = IsTrue(root, "data-soft");
+    return std::make_shared<Sprite>(
+        size, border,
+        [text, file](int width, int height) { return Picture::DecodeSvg(text, file.native(), width, height); },
+        !isSoft);
 }
 
 std::shared_ptr<Sprite> LoadPng(const std::filesystem::path& file) {
@@ -112,7 +121,7 @@ const Texture& Sprite::TextureFor(float scale) const {
 
     const glm::ivec2 pixels = glm::ceil(_size * std::exp2(static_cast<float>(step) / StepsPerDoubling));
     auto& texture = _texturesByStep[step];
-    texture = std::make_unique<Texture>([this, pixels] { return _paint(pixels.x, pixels.y); }, !_isScalable);
+    texture = std::make_unique<Texture>([this, pixels] { return _paint(pixels.x, pixels.y); });
     return *texture;
 }
 

@@ -23,7 +23,8 @@ struct SpriteBorder {
 };
 
 /// A picture that is sharp at any size: an SVG drawing, or models as a `Portrait` describes them. A PNG file serves
-/// too, at the one size it has. No pixels are made before it is first drawn.
+/// too, at the one size it has, and so does a soft drawing (`data-soft="true"` on its root). No pixels are made before
+/// it is first drawn.
 class Sprite {
 public:
     /// Makes the picture, at about the given size in pixels.

@@ -74,6 +74,14 @@ TEST_F(FlatDrawing, ADrawingIsSharpAtTheSizeShownOnTheScreen) {
     EXPECT_THAT(Pixel(30, 63), Shows(Color::Blue));
 }
 
+TEST_F(FlatDrawing, ASoftDrawingIsPaintedOnceAtItsOwnSize) {
+    WriteContent("fade.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="8"
+        data-soft="true"><rect width="4" height="8" fill="#F00"/></svg>)");
+    const Sprite& sprite = *Asset<Sprite>("fade");
+    EXPECT_EQ(&sprite.TextureFor(0.5f), &sprite.TextureFor(40));
+    EXPECT_EQ(sprite.TextureFor(40).Decode().Width, 4);
+}
+
 TEST_F(FlatDrawing, ASavedPictureLoadsAsASpriteAndABrokenOneIsNamed) {
     Picture picture(3, 2);
     picture.At(0, 0) = Pack(Color::Red);
