@@ -121,7 +121,8 @@ const Texture& Sprite::TextureFor(float scale) const {
 
     const glm::ivec2 pixels = glm::ceil(_size * std::exp2(static_cast<float>(step) / StepsPerDoubling));
     auto& texture = _texturesByStep[step];
-    texture = std::make_unique<Texture>([this, pixels] { return _paint(pixels.x, pixels.y); });
+    // One painted near the size shown needs no smaller copies; one of a single size, shown at any, does.
+    texture = std::make_unique<Texture>([this, pixels] { return _paint(pixels.x, pixels.y); }, !_isScalable);
     return *texture;
 }
 
