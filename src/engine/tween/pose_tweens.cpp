@@ -1,6 +1,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -20,10 +22,13 @@ constexpr Property<Quaternion> LocalRotation{&SceneObject::LocalRotation, &Scene
 template <class T, class F>
 Tween Change(Ref<SceneObject> target, Property<T> property, float duration, F at) {
     SceneObject* object = &*target;
-    const auto start = std::make_shared<T>();
-    return Tweens::Progress(
-        target, duration, [=] { *start = (object->*property.Get)(); },
-        [=](float t) { (object->*property.Set)(at(*start, (object->*property.Get)(), t)); });
+    // The first step comes right after the tween's turn has come, so it reads the start value.
+    return Tweens::Progress(target, duration, nullptr, [=, start = std::optional<T>()](float t) mutable {
+        const T now = (object->*property.Get)();
+        if (!start)
+            start = now;
+        (object->*property.Set)(at(*start, now, t));
+    });
 }
 
 Tween Slide(Ref<SceneObject> object, Property<Vector3> property, Vector3 end, float duration) {

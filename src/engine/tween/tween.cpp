@@ -18,27 +18,29 @@ struct detail::TweenState {
         bool IsDone = false;
     };
 
+    // What each frame reads comes first, so that a playing tween costs few cache lines.
     Owner PlaysFor;
-    TweenId Id;
-    TweenId Target;
+    double Elapsed = 0;
     float Duration = 0; ///< Of one loop.
     float Delay = 0;
     int Loops = 1;
+    int Loop = 0;
     LoopType Looping = LoopType::Restart;
     Ease Easing = Ease::OutQuad;
     bool IsUnscaled = false;
-    std::function<void()> Begin;
-    std::function<void(float)> Apply; ///< Empty for a sequence.
-    std::vector<Part> Parts;          ///< In order of start.
-    float LastAppended = 0;           ///< Where `Join` starts.
-    Action<> OnStart, OnUpdate, OnComplete;
-
-    double Elapsed = 0;
-    int Loop = 0;
     bool HasBegun = false;
     bool IsNested = false;
     bool IsOver = false;
-    bool IsIndexed = false; ///< In the list of playing tweens, and under its id and target.
+    bool IsIndexed = false;           ///< In the list of playing tweens, and under its id and target.
+    std::function<void(float)> Apply; ///< Empty for a sequence.
+    Action<> OnUpdate;
+    std::vector<Part> Parts; ///< In order of start.
+
+    TweenId Id;
+    TweenId Target;
+    std::function<void()> Begin;
+    float LastAppended = 0; ///< Where `Join` starts.
+    Action<> OnStart, OnComplete;
 
     bool IsPlaying() const { return !IsOver && PlaysFor.IsAlive(); }
     bool Matches(TweenId id) const { return id != TweenId() && (Id == id || Target == id); }
@@ -296,11 +298,13 @@ bool Tweens::IsPlaying(TweenId id) {
 
 void Tweens::Advance() {
     // One made by a callback below waits for the next frame, or a tween that restarts itself could hold this one.
+    const float scaled = Time::Delta();
+    const float unscaled = Time::UnscaledDelta();
     for (size_t i = 0, count = playing->size(); i < count; ++i) {
         TweenState& tween = *(*playing)[i];
         if (tween.IsNested || !tween.IsPlaying())
             continue;
-        tween.Elapsed += tween.IsUnscaled ? Time::UnscaledDelta() : Time::Delta();
+        tween.Elapsed += tween.IsUnscaled ? unscaled : scaled;
         bool hasEnded = true;
         Guarded("a tween", [&] { hasEnded = Seek(tween, tween.Elapsed, tween); });
         tween.IsOver |= hasEnded;
