@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -24,9 +26,16 @@ Vector4 OnRestPose(const ClipTrack& track, Vector4 change, Vector4 rest, float b
     return rest + change * (track.BoneLength < ShortestBone ? 1 : boneLength / track.BoneLength);
 }
 
+/// Bit for bit, so that what is kept is exactly what would have been written.
+template <class T>
+bool IsSame(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
+
 } // namespace
 
 void Pose::Bind(SceneObject& root, const AnimationClip& clip) {
+    _isMixed = false;
     for (const ClipTrack& track : clip.Tracks) {
         _jointByPath.resize(std::max<size_t>(_jointByPath.size(), track.Path.Index() + 1), Unknown);
         int16_t& index = _jointByPath[track.Path.Index()];
@@ -71,15 +80,33 @@ std::vector<bool> Pose::MaskOf(std::span<const std::string> names) const {
 }
 
 void Pose::Begin() {
-    for (Joint& joint : _joints)
-        for (Channel& channel : joint.Channels)
-            channel.Value = channel.Rest;
+    _shares.clear();
 }
 
 void Pose::Add(const AnimationClip& clip, float time, float weight, const std::vector<bool>& mask) {
+    // An empty mask may be a temporary.
+    _shares.push_back({&clip, time, weight, mask.empty() ? nullptr : &mask});
+}
+
+void Pose::EndLayer() {
+    _shares.emplace_back();
+}
+
+void Pose::Mix() {
+    for (Joint& joint : _joints)
+        for (Channel& channel : joint.Channels)
+            channel.Value = channel.Rest;
+    for (const Share& share : _shares)
+        if (share.Clip)
+            MixIn(*share.Clip, share.Time, share.Weight, share.Mask);
+        else
+            MixLayer();
+}
+
+void Pose::MixIn(const AnimationClip& clip, float time, float weight, const std::vector<bool>* mask) {
     for (const ClipTrack& track : clip.Tracks) {
         const int16_t index = _jointByPath[track.Path.Index()];
-        if (index == Missing || (!mask.empty() && !mask[index]))
+        if (index == Missing || (mask && !(*mask)[index]))
             continue;
         Joint& joint = _joints[index];
         Channel& channel = joint[track.Property];
@@ -91,7 +118,7 @@ void Pose::Add(const AnimationClip& clip, float time, float weight, const std::v
     }
 }
 
-void Pose::EndLayer() {
+void Pose::MixLayer() {
     for (Joint& joint : _joints)
         for (Channel& channel : joint.Channels) {
             if (channel.Weight == 0)
@@ -105,15 +132,27 @@ void Pose::EndLayer() {
 }
 
 void Pose::Apply() {
+    const bool isMixedAnew = !_isMixed || _shares != _mixed;
+    if (isMixedAnew) {
+        Mix();
+        std::swap(_shares, _mixed);
+        _isMixed = true;
+    }
+
     // Switching an object runs hooks, which may bind more joints.
     for (size_t i = 0; i < _joints.size(); ++i) {
         Joint& joint = _joints[i];
         SceneObject* object = joint.Object.Get();
         if (!object || (joint.IsBone && object->Parent() != joint.Parent))
             continue;
-        object->SetLocalPose(joint[Position].IsDriven ? Vector3(joint[Position].Value) : object->LocalPosition(),
-                             joint[Rotation].IsDriven ? RotationOf(joint[Rotation].Value) : object->LocalRotation(),
-                             joint[Scale].IsDriven ? Vector3(joint[Scale].Value) : object->LocalScale());
+        const Vector3 position = joint[Position].IsDriven ? Vector3(joint[Position].Value) : object->LocalPosition();
+        const Quaternion rotation =
+            joint[Rotation].IsDriven ? RotationOf(joint[Rotation].Value) : object->LocalRotation();
+        const Vector3 scale = joint[Scale].IsDriven ? Vector3(joint[Scale].Value) : object->LocalScale();
+        // A body that stands as it did keeps its world poses: only what something else has moved is put back.
+        if (isMixedAnew || !IsSame(position, object->LocalPosition()) || !IsSame(rotation, object->LocalRotation()) ||
+            !IsSame(scale, object->LocalScale()))
+            object->SetLocalPose(position, rotation, scale);
         if (joint[Active].IsDriven)
             object->SetActive(joint[Active].Value.x >= 0.5f);
     }

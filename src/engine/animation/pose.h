@@ -11,6 +11,8 @@ namespace engine {
 /// The objects that clips move below one root, and the place where those clips are mixed.
 ///
 /// A pose is built in layers: `Begin`, then `Add` for each clip and `EndLayer` for each layer, and last `Apply`.
+/// The clips are mixed at `Apply`, and only when something differs from the last time: a body that lies still after
+/// its last clip has ended costs little.
 class Pose {
 public:
     /// Takes in the objects that the clip moves; how a new one stands now is its rest pose. A body may lack some of a
@@ -49,10 +51,26 @@ private:
         Channel& operator[](PoseProperty property) { return Channels[static_cast<size_t>(property)]; }
     };
 
+    /// One clip's share of a layer, or the end of a layer where `Clip` is null.
+    struct Share {
+        const AnimationClip* Clip = nullptr;
+        float Time = 0;
+        float Weight = 0;
+        const std::vector<bool>* Mask = nullptr; ///< Null lets everything through.
+
+        bool operator==(const Share&) const = default;
+    };
+
     int16_t JointFor(SceneObject& object);
+    void Mix();
+    void MixIn(const AnimationClip& clip, float time, float weight, const std::vector<bool>* mask);
+    void MixLayer();
 
     std::vector<Joint> _joints;
     std::vector<int16_t> _jointByPath;
+    std::vector<Share> _shares; ///< Since `Begin`.
+    std::vector<Share> _mixed;  ///< What the channels' values were mixed from.
+    bool _isMixed = false;      ///< Whether `_mixed` still tells, or joints have been bound since.
 };
 
 } // namespace engine

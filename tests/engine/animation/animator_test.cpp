@@ -223,6 +223,19 @@ TEST_F(AnimatorTest, OutOfViewThePoseWaitsButTimeAndEventsGoOn) {
     ExpectAt("Leg", {1, 0, 0});
 }
 
+TEST_F(AnimatorTest, ABodyAtRestKeepsItsPoseAndPutsBackWhatElseMoves) {
+    Start("States: {LateStrike: {}}");
+    Run(2);
+    ExpectAt("Leg", {0, 5, 0});
+
+    // Its clip has ended, so nothing is mixed anew; the world poses still follow the body.
+    body->SetPosition({0, 0, 7});
+    body->Find("Leg")->SetLocalPosition({3, 0, 0});
+    Step();
+    ExpectAt("Leg", {0, 5, 0});
+    EXPECT_LT(Distance(body->Find("Leg/Arm")->Position(), {0, 5, 7}), 0.01f);
+}
+
 TEST_F(AnimatorTest, ABrokenControllerSaysWhatAndWhere) {
     for (const auto& [yaml, complaint] : {std::pair("States: {Fly: {}}", "no clip 'Fly'"),
                                           {"States: {Idle: {Exits: {To: Run}}}", "no state 'Run'"},
