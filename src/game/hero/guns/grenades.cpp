@@ -6,7 +6,6 @@
 #include "game/behaviour/providers.h"
 #include "game/data/data_manager.h"
 #include "game/data/visual_data_manager.h"
-#include "game/hero/effects/effects_manager.h"
 #include "game/hero/projectiles/rocket.h"
 #include "game/level/enemies/enemy.h"
 
@@ -24,15 +23,11 @@ REGISTER_CLASS(Grenade);
 REGISTER_CLASS(FlashBang);
 
 void Grenade::Bind(Fields& fields) {
-    FIELDS(fields, _projectile, _muzzleEffect);
+    FIELDS(fields, _projectile);
 }
 
 void Grenade::Shoot(const Shot& shot) const {
     const SceneObject& hand = *shot.FirePoint();
-    if (_muzzleEffect) {
-        EffectsManager::Instance()->Create(*_muzzleEffect, hand.Position(), hand.Forward());
-        PlayFireSound();
-    }
     const Vector3 spot = shot.Target->NextPosition(LeadTime);
     Pool::Get(_projectile ? _projectile : Visuals().Rocket(RocketTypeId::Grenade), hand.Position())
         ->SetDamageCommand(ExecuteInLine(DamageCommand(spot, shot), CreateEffect(Visual().GunFire, Constant(spot)),

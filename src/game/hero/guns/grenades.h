@@ -7,8 +7,8 @@ namespace game {
 
 class Rocket;
 
-/// Lobbed to where the target is heading. Its blast knocks down everything near. The gun's `GunFire` and `HitSound` are
-/// those of the landing.
+/// Lobbed to where the target is heading. Its blast knocks down everything near. It leaves the hand in silence: the
+/// gun's `GunFire` and `HitSound` are those of the landing.
 class Grenade : public Shootable {
 public:
     static constexpr float FlyTime = 0.7f;
@@ -20,9 +20,7 @@ private:
     void Shoot(const Shot& shot) const final;
     virtual LineCommand DamageCommand(Vector3 position, const Shot& shot) const;
 
-    // For a gun that fires its charge. Without them, a hand grenade is thrown in silence.
-    Template<Rocket> _projectile;
-    std::optional<EffectTypeId> _muzzleEffect;
+    Template<Rocket> _projectile; ///< The look of what is thrown. By default the catalogue's grenade.
 };
 
 /// Knocks nobody down, but carries the hero's on-hit skills to everything near.

@@ -1,6 +1,10 @@
+#include "engine/audio/audio_channel.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 #include "game/data/visual_data_manager.h"
 #include "game/hero/control/player_movement.h"
+#include "game/hero/effects/particle_system_pool_object.h"
+#include "game/hero/guns/grenades.h"
 #include "game/hero/guns/shootable.h"
 #include "game/hero/projectiles/bullet.h"
 #include "support/game/gun_test.h"
@@ -101,6 +105,33 @@ TEST_F(GunFamilies, ABoltSticksInItsEnemyForAWhile) {
     EXPECT_TRUE(dummy->Object().GetComponentInChildren<Bullet>());
     Run(2);
     EXPECT_FALSE(dummy->Object().GetComponentInChildren<Bullet>(Search::IncludeInactive));
+}
+
+class Thrown : public GunTest, public testing::WithParamInterface<GunId> {};
+
+INSTANTIATE_TEST_SUITE_P(, Thrown, testing::Values(GunId::Grenade, GunId::FlashGrenade, GunId::Rocket),
+                         [](const auto& gun) { return EnumName(gun.param); });
+
+/// The rocket's settings name a fire sound, the grenades' none: either way the throw itself is silent and shows
+/// nothing.
+TEST_P(Thrown, LeavesTheHandInSilenceAndBangsWhereItLands) {
+    StartWithBare(GetParam());
+    int sounds = 0;
+    AudioChannel::PlayedOnce().Add(Forever(), [&](const Asset<AudioClip>&) { ++sounds; });
+    const auto effectsNear = [](Vector3 point) {
+        return std::ranges::count_if(World::FindAll<ParticleSystemPoolObject>(), [point](const auto& effect) {
+            return Distance(effect->Position(), point) < 1.5f;
+        });
+    };
+    const Vector3 spot{0, 0, 4};
+    Dummy(spot);
+    FireOnce();
+    Step();
+    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(effectsNear(Hero().Position()), 0);
+    Run(Grenade::FlyTime + 0.2f);
+    EXPECT_GT(sounds, 0);
+    EXPECT_GT(effectsNear(spot), 0);
 }
 
 TEST_F(GunFamilies, TheDisintegratorRemovesOnlyWhatItKills) {
