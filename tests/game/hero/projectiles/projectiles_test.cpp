@@ -1,6 +1,7 @@
 #include "game/behaviour/commands/unit_commands.h"
 #include "game/data/visual_data_manager.h"
 #include "game/hero/projectiles/bullet.h"
+#include "game/hero/projectiles/bullet_mover.h"
 #include "game/hero/projectiles/rocket.h"
 #include "game/hero/projectiles/zombie_stone.h"
 #include "support/game/gun_test.h"
@@ -83,6 +84,32 @@ TEST_F(Projectiles, AWebSlowsTheHeroInsideItAndAgesThroughAPause) {
     Run(0.6f);
     EXPECT_FLOAT_EQ(Hero().NormalizedSpeed(), 1);
     EXPECT_FALSE(web->Object().IsActive());
+}
+
+TEST_F(Projectiles, APhysicsBulletHurtsTheFirstThatItMeetsOnceAndBouncesOffWalls) {
+    // Pushed off at 10 m/s along +z.
+    WriteContent("mover.yaml", R"(layer: Projectile
+BulletMover: {_speed: 600, _damage: 30, _lifeTime: 2}
+RigidBody: {_hasGravity: false}
+BoxCollider: {_size: [0.1, 0.1, 0.3]})");
+    Hero().Object().SetPosition({-6, 0, 0});
+    const Ref<Enemy> dummy = Dummy({0, 0, 4});
+    AddWall({3, 0, 4}, {2, 0.3f});
+    const Ref<BulletMover> hitting = Take<BulletMover>("mover", {0, 1, 1.5f});
+    const Ref<BulletMover> walled = Take<BulletMover>("mover", {3, 1, 1.5f});
+    const auto isLive = [](const Ref<BulletMover>& mover) { return mover->Object().IsActive(); };
+
+    Run(0.45f);
+    EXPECT_EQ(DamageTo(dummy), 30);
+    EXPECT_TRUE(isLive(hitting));
+    Run(0.4f);
+    EXPECT_FALSE(isLive(hitting));
+    EXPECT_EQ(DamageTo(dummy), 30);
+    Run(1.5f);
+    EXPECT_TRUE(isLive(walled));
+    Run(0.3f);
+    EXPECT_FALSE(isLive(walled));
+    EXPECT_EQ(DamageTo(dummy), 30);
 }
 
 } // namespace
