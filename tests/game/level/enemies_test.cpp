@@ -6,7 +6,9 @@
 #include "game/behaviour/states/urgent_states.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
+#include "game/level/enemies/effect_shower.h"
 #include "game/level/enemies/enemy_helpers.h"
+#include "game/level/enemies/enemy_life_counter.h"
 #include "support/game/level_test.h"
 
 namespace game {
@@ -252,6 +254,50 @@ TEST_F(Enemies, AFriendWalksBehindTheHero) {
         Animator: {_controller: animators/enemies/simple}, GameUnit: {_agent: ., _animator: .}})");
     Run(5);
     EXPECT_LT(Distance(unit.Position(), Hero().Position() - Hero().Object().Forward() * 1.5f), 0.5f);
+}
+
+TEST_F(Enemies, ALifeCounterTellsOfEveryHitThenOnceOfItsDeath) {
+    SceneObject& object = Spawn("{EnemyLifeCounter: {_maxPh: 10}}");
+    EnemyLifeCounter& counter = *object.GetComponent<EnemyLifeCounter>();
+    std::string told;
+    counter.EventHit.Add(Forever(), [&] { told += "hit "; });
+    counter.EventDeath.Add(Forever(), [&] { told += "death "; });
+    for (const int damage : {4, 7, 3})
+        counter.SetDamage(damage);
+    EXPECT_EQ(told, "hit hit death ");
+    object.SetActive(false);
+    object.SetActive(true);
+    counter.SetDamage(9);
+    EXPECT_EQ(told, "hit hit death hit ");
+}
+
+TEST_F(Enemies, AnEffectShowerKeepsOneRunningEffectOfEachKind) {
+    using enum EffectTypeId;
+    EffectShower shower;
+    const Ref<Enemy> enemy = SpawnEnemy(Simple, {4, 0, 4});
+    const auto add = [&](EffectTypeId kind) {
+        return shower.AddEffect(kind, enemy->Position(), enemy->Object(), std::nullopt, 1);
+    };
+    const auto isLive = [](const Ref<ParticleSystemPoolObject>& effect) { return effect->Object().IsActive(); };
+    const Ref<ParticleSystemPoolObject> flames = add(FlameOnZombie_loop);
+    const Ref<ParticleSystemPoolObject> stun = add(ElectricStunLoop);
+    EXPECT_EQ(add(FlameOnZombie_loop), flames);
+    EXPECT_NE(stun, flames);
+
+    shower.StopEffect(FlameOnZombie_loop);
+    shower.RemoveEffect(ElectricStunLoop);
+    EXPECT_TRUE(isLive(flames));
+    EXPECT_FALSE(isLive(stun));
+    const Ref<ParticleSystemPoolObject> next = add(FlameOnZombie_loop);
+    EXPECT_NE(next, flames);
+    Run(3);
+    EXPECT_FALSE(isLive(flames));
+    EXPECT_TRUE(isLive(next));
+
+    // One that has ended by itself is no longer the owner's.
+    add(BloodShoot);
+    Run(3);
+    EXPECT_TRUE(isLive(add(BloodShoot)));
 }
 
 using EnemyParts = EngineTest;
