@@ -97,10 +97,8 @@ void Shootable::CastCommands(IZombie& zombie, const Shot& shot) const {
 
 void Shootable::ShootEnemy(IZombie& zombie, Vector3 point, const Shot& shot, Vector3 forward) const {
     CastCommands(zombie, shot);
-    const SceneObject& body = *zombie.Transform();
-    EffectsManager::Instance()->Create(EffectTypeId::BloodShoot, point, forward);
-    EffectsManager::Instance()->Create(EffectTypeId::BlueGroundBlood, body.Position() + Vector::Up * SurfaceGap,
-                                       body.Forward());
+    CreateBlood(point, forward);
+    CreateGroundBlood(*zombie.Transform());
 }
 
 Ref<Bullet> Shootable::TakeBullet(Vector3 start, Vector3 direction) const {
@@ -148,11 +146,20 @@ void Shootable::CreateShell(game::GunPoint& gunPoint) const {
     if (!_visual->Shell)
         return;
     EjectShell(_visual->Shell, *gunPoint.ShellPoint(), gunPoint.FirePoint()->Forward());
-    PlayVaried(SoundType::ShellFallDown, ShellFallTime);
+    PlayShellSound();
 }
 
 void Shootable::CreateBulletHitEffect(Vector3 point, Vector3 forward) {
     EffectsManager::Instance()->Create(EffectTypeId::BulletHitEffect, point, -forward);
+}
+
+void Shootable::CreateBlood(Vector3 point, Vector3 forward) {
+    EffectsManager::Instance()->Create(EffectTypeId::BloodShoot, point, forward);
+}
+
+void Shootable::CreateGroundBlood(const SceneObject& enemyTransform) {
+    EffectsManager::Instance()->Create(EffectTypeId::BlueGroundBlood,
+                                       enemyTransform.Position() + Vector::Up * SurfaceGap, enemyTransform.Forward());
 }
 
 void Shootable::ShowMiss(const Shot& shot) {
@@ -166,6 +173,10 @@ void Shootable::PlayFireSound() const {
 
 void Shootable::PlayHitSound() const {
     PlayVaried(_visual->HitSound);
+}
+
+void Shootable::PlayShellSound() {
+    PlayVaried(SoundType::ShellFallDown, ShellFallTime);
 }
 
 void Shootable::PlayMissSound() {

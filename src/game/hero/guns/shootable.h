@@ -79,10 +79,13 @@ protected:
     void CreateGunFire(const SceneObject& firePoint) const;
     void CreateShell(game::GunPoint& gunPoint) const;
     static void CreateBulletHitEffect(Vector3 point, Vector3 forward);
+    static void CreateBlood(Vector3 point, Vector3 forward);
+    static void CreateGroundBlood(const SceneObject& enemyTransform);
     static void ShowMiss(const Shot& shot);
 
     void PlayFireSound() const;
     void PlayHitSound() const;
+    static void PlayShellSound();
     static void PlayMissSound();
 
 private:

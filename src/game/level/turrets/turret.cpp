@@ -88,8 +88,8 @@ Routine Turret::Aim() {
         RotateByYOnly(point);
         RotateByXOnly(point);
 
-        const float burstDuration = ReloadingTime() + RateOfFire() * static_cast<float>(_ammoPerShoot);
-        if (IsInDamageZone(*target) && Time::Now() - lastBurstTime > burstDuration) {
+        _burstDuration = ReloadingTime() + RateOfFire() * static_cast<float>(_ammoPerShoot);
+        if (IsInDamageZone(*target) && Time::Now() - lastBurstTime > _burstDuration) {
             lastBurstTime = Time::Now();
             StartRoutine(Burst());
         }
@@ -183,11 +183,19 @@ void Turret::RotateByXOnly(Vector3 point) {
 }
 
 void Turret::ShootEnemy(Enemy& zombie, Vector3 point) const {
-    const Ref<EffectsManager> effects = EffectsManager::Instance();
-    effects->Create(EffectTypeId::BloodShoot, point, Object().Forward());
-    effects->Create(EffectTypeId::BlueGroundBlood, zombie.Position() + Vector::Up * 0.1f, zombie.Object().Forward());
+    CreateBlood(point);
+    CreateGroundBlood(zombie);
     zombie.Animator()->SetTrigger(Enemy::ShotHash);
     zombie.HealthBar()->MakeDamage(Damage());
+}
+
+void Turret::CreateBlood(Vector3 point) const {
+    EffectsManager::Instance()->Create(EffectTypeId::BloodShoot, point, Object().Forward());
+}
+
+void Turret::CreateGroundBlood(const Enemy& zombie) {
+    EffectsManager::Instance()->Create(EffectTypeId::BlueGroundBlood, zombie.Position() + Vector::Up * 0.1f,
+                                       zombie.Object().Forward());
 }
 
 void Turret::CreateBullet(Vector3 point, Action<> onArrival) const {

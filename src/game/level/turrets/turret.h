@@ -57,6 +57,8 @@ private:
     void RotateByYOnly(Vector3 point);
     void RotateByXOnly(Vector3 point);
     void CreateShell() const;
+    void CreateBlood(Vector3 point) const;
+    static void CreateGroundBlood(const Enemy& zombie);
     void ShowMiss(Vector3 direction) const;
 
     Ref<ProgressTool> _progressTool; ///< Shows the ammunition; may be empty.
@@ -77,6 +79,7 @@ private:
     int _ammoPerShoot = 1;    ///< Shots in a burst.
     float _reloadingTime = 0; ///< At level 0.
     int _level = 1;
+    float _burstDuration = 0; ///< The least time from the start of one burst to the next.
 
     EnemyLife _target{nullptr};
     int _currentAmmo = 0;
