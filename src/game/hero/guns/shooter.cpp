@@ -165,20 +165,31 @@ int Shooter::Param(GunParameterId param, game::GunId gunId) const {
     return Data().InLevelManager().GetGunValue(_heroId, param, gunId);
 }
 
-/// The nearest enemy in sight. With a melee weapon, the stick chooses among them while it is held.
+/// With a melee weapon, the stick chooses while it is held.
 Ref<Enemy> Shooter::ChooseTarget() const {
-    const bool isSteered = IsMelee() && _controller->IsControlled();
+    return IsMelee() && _controller->IsControlled() ? InAngleEnemy() : ClosedEnemy();
+}
+
+Ref<Enemy> Shooter::ClosedEnemy() const {
+    return BestInSight(
+        [this](const Enemy& enemy) { return SquaredDistance(enemy.Collider()->Position(), Position()); });
+}
+
+Ref<Enemy> Shooter::InAngleEnemy() const {
+    return BestInSight(
+        [this](const Enemy& enemy) { return Angle(_controller->AimDirection(), enemy.Position() - Position()); });
+}
+
+Ref<Enemy> Shooter::BestInSight(const std::function<float(const Enemy&)>& key) const {
     const float radius = Range() + AimMargin;
     Ref<Enemy> best;
     float bestKey = std::numeric_limits<float>::max();
     for (const Ref<Enemy>& enemy : Enemy::Enemys()) {
-        const float distance2 = SquaredDistance(enemy->Collider()->Position(), Position());
-        if (enemy->IsDead() || distance2 >= radius * radius)
+        if (enemy->IsDead() || SquaredDistance(enemy->Collider()->Position(), Position()) >= radius * radius)
             continue;
-        const float key = isSteered ? Angle(_controller->AimDirection(), enemy->Position() - Position()) : distance2;
-        if (key < bestKey && !IsWall(enemy->Position())) {
+        if (const float value = key(*enemy); value < bestKey && !IsWall(enemy->Position())) {
             best = enemy;
-            bestKey = key;
+            bestKey = value;
         }
     }
     return best;

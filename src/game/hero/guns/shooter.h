@@ -92,6 +92,12 @@ private:
     std::vector<game::GunId> Guns() const;
     int Param(GunParameterId param, game::GunId gunId) const;
     Ref<Enemy> ChooseTarget() const;
+    /// The nearest enemy in sight.
+    Ref<Enemy> ClosedEnemy() const;
+    /// The enemy in sight nearest to the stick's direction.
+    Ref<Enemy> InAngleEnemy() const;
+    /// The enemy in sight with the least key; the first of equals.
+    Ref<Enemy> BestInSight(const std::function<float(const Enemy&)>& key) const;
     bool IsWall(Vector3 point) const;
     bool IsCanFire() const { return AmmoLeft() > 0 && !IsFireRatePauseShoot(); }
     bool IsInDamageZone() const;
