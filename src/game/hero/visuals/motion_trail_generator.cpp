@@ -26,26 +26,28 @@ void MotionTrailGenerator::OnFrame() {
     if (_timer >= 0) {
         _timer -= Time::Delta();
     } else if (!_queue.empty()) {
-        _queue.front()->Show();
+        _tmp = _queue.front();
         _queue.pop_front();
+        _tmp->Show();
         _timer = 1 / _rateOverTime;
     }
 }
 
 void MotionTrailGenerator::DummyMesh::Initialize(MotionTrailGenerator& generator) {
-    _generator = generator;
+    Generator = generator;
+    LifeTime = generator._lifeTime;
     _pose = std::make_shared<Mesh>();
-    MeshRenderer& renderer = Object().AddComponent<MeshRenderer>();
-    renderer.SetMesh(_pose);
-    renderer.SetMaterial(generator._material);
+    Renderer = Object().AddComponent<MeshRenderer>();
+    Renderer->SetMesh(_pose);
+    Renderer->SetMaterial(generator._material);
     Hide();
 }
 
 void MotionTrailGenerator::DummyMesh::Show() {
-    _generator->_skinedMeshRenderer->BakePose(*_pose);
+    Generator->_skinedMeshRenderer->BakePose(*_pose);
     Object().SetLocalPose(Vector::Zero, Quaternion(), Vector::One);
     Object().SetParent(nullptr);
-    _timer = _generator->_lifeTime;
+    _timer = LifeTime;
     Object().SetActive(true);
 }
 
@@ -53,7 +55,7 @@ void MotionTrailGenerator::DummyMesh::OnFrame() {
     _timer -= Time::Delta();
     if (_timer >= 0)
         return;
-    if (_generator)
+    if (Generator)
         Hide();
     else
         Object().Destroy();
@@ -61,8 +63,8 @@ void MotionTrailGenerator::DummyMesh::OnFrame() {
 
 void MotionTrailGenerator::DummyMesh::Hide() {
     Object().SetActive(false);
-    Object().SetParent(_generator->Object());
-    _generator->_queue.emplace_back(this);
+    Object().SetParent(Generator->Object());
+    Generator->_queue.emplace_back(this);
 }
 
 } // namespace game

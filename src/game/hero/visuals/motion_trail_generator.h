@@ -7,6 +7,7 @@
 namespace engine {
 class Material;
 class Mesh;
+class MeshRenderer;
 class SkinnedMeshRenderer;
 } // namespace engine
 
@@ -27,12 +28,15 @@ private:
         void Initialize(MotionTrailGenerator& generator);
         void Show();
 
+        Ref<MotionTrailGenerator> Generator;
+        Ref<MeshRenderer> Renderer;
+        float LifeTime = 0; ///< Seconds of game time.
+
     private:
         void OnFrame() override;
         void Hide();
 
-        Ref<MotionTrailGenerator> _generator;
-        std::shared_ptr<Mesh> _pose;
+        std::shared_ptr<Mesh> _pose; ///< The renderer's own mesh.
         float _timer = 0;
     };
 
@@ -48,6 +52,7 @@ private:
     int _capacity = 0;
     bool _on = false;
     float _timer = 0;
+    Ref<DummyMesh> _tmp; ///< The copy being placed.
 };
 
 } // namespace game
