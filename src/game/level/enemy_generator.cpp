@@ -81,7 +81,7 @@ void EnemyGenerator::OnWake() {
 void EnemyGenerator::OnEnable() {
     Listen(Bus<EventEnemyDeath>(), &EnemyGenerator::CheckEnemiesLeft);
     Listen(Bus<EventStartControl>(), &EnemyGenerator::OnStartControl);
-    RegisterCheats();
+    CheatsTool::CheatManager::Instance().Register(this, GetCheatActions());
 }
 
 void EnemyGenerator::OnDisable() {
@@ -180,7 +180,7 @@ Routine EnemyGenerator::CreateTestEnemies() {
     Broadcast(EventLevelEnded{});
 }
 
-void EnemyGenerator::RegisterCheats() {
+CheatsTool::CheatManager::Actions EnemyGenerator::GetCheatActions() {
     const auto finishWave = [this] {
         StopGeneration();
         KillAllEnemies();
@@ -190,8 +190,7 @@ void EnemyGenerator::RegisterCheats() {
         health->MakeDamage(health->Hp());
     };
     const auto levelUp = [] { RunData().AddXp(RunData().XpToNextLevel()); };
-    CheatsTool::CheatManager::Instance().Register(
-        this, {{"FinishWave", {this, finishWave}}, {"Kill Hero", {this, killHero}}, {"Level Up", {this, levelUp}}});
+    return {{"FinishWave", {this, finishWave}}, {"Kill Hero", {this, killHero}}, {"Level Up", {this, levelUp}}};
 }
 
 } // namespace game

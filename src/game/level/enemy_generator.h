@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "game/foundation/cheats/cheat_manager.h"
 
 namespace game {
 
@@ -97,7 +97,7 @@ private:
     void PoolPickUpsAndUnits() const;
     void OnStartControl();
     Routine CreateTestEnemies();
-    void RegisterCheats();
+    CheatsTool::CheatManager::Actions GetCheatActions();
 
     // The waves: enemy_generator_waves.cpp.
     Routine SpartCorutine();
@@ -112,6 +112,8 @@ private:
     // Spawning: enemy_generator_spawning.cpp.
     Routine SpawnStep();
     Routine CreateNextEnemy();
+    /// Of the next listed spawn: `NotSet` for a pause.
+    EnemyTypeId GetEnemyTypeId() const;
     Routine CreateOneMoreEnemy();
     static Ref<Enemy> TakeEnemy(EnemyTypeId kind, Vector3 position);
     static std::vector<Vector3> NearestFirst(std::vector<Vector3> points, Vector3 target);

@@ -115,10 +115,14 @@ Routine EnemyGenerator::SpawnStep() {
 Routine EnemyGenerator::CreateNextEnemy() {
     if (_isGenerationStopped)
         co_return;
-    if (const EnemyTypeId kind = Wave().EnemyTypeId(_currentEnemy); kind != EnemyTypeId::NotSet)
+    if (const EnemyTypeId kind = GetEnemyTypeId(); kind != EnemyTypeId::NotSet)
         CreateEnemy(kind);
     ++_currentEnemy;
     co_await NextFrame();
+}
+
+EnemyTypeId EnemyGenerator::GetEnemyTypeId() const {
+    return Wave().EnemyTypeId(_currentEnemy);
 }
 
 Routine EnemyGenerator::CreateOneMoreEnemy() {

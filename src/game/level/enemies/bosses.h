@@ -62,6 +62,7 @@ private:
     float _jumpAttackDamageRange = 2;
     int _damageToEnemies = 100;
     float _jumpDuration = 1;
+    LineCommand _castCommand; ///< Reserved; nothing sets or reads it.
 };
 
 /// Shoots an orb into the sky, from where it rains on the hero in balls that poison and slow.
@@ -85,6 +86,7 @@ private:
     float _castMaxCoolDown = 5;
     Ref<SceneObject> _firePoint;
     float _dropTime = 0.5f;
+    LineCommand _castCommand; ///< Reserved; nothing sets or reads it.
 };
 
 /// Lurches after the hero, and has a beam for far and one for near.
@@ -107,6 +109,7 @@ private:
     float _maxSpeed = 6;
     Ref<SceneObject> _firePoint;
     std::vector<Ref<OnAttackComponent>> _onAttackComponents;
+    LineCommand _castCommand; ///< Reserved; nothing sets or reads it.
 };
 
 } // namespace game

@@ -100,6 +100,8 @@ void Enemy::OnFrame() {
 }
 
 void Enemy::OnDisable() {
+    if (_isDestroyed)
+        return;
     RemoveFirst(Enemys(), this);
     for (const Ref<ParticleSystemPoolObject>& effect : EffectsIn(*_effectsContainer))
         effect->ReturnToPool();

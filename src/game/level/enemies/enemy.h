@@ -97,6 +97,7 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
+    void OnDestroy() override { _isDestroyed = true; }
     void OnDeath();
 
     Ref<MeshRenderer> _meshRenderer; ///< Gets one of the kind's meshes at every spawn.
@@ -111,6 +112,7 @@ private:
     bool _isVictim = false;
     int _deathIndex = 0;
     int _spawnIndex = 0;
+    bool _isDestroyed = false; ///< Its children may be gone, and with them its effects.
 };
 
 } // namespace game

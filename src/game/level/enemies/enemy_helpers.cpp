@@ -10,7 +10,7 @@ REGISTER_CLASS(EnemiesPusher);
 REGISTER_CLASS(ImmunityToHit);
 
 void EnemiesPusher::Bind(Fields& fields) {
-    FIELDS(fields, _pushDistance, _pushRange);
+    FIELDS(fields, _pushDistance, _pushRange, _interval);
 }
 
 void EnemiesPusher::OnFrame() {

@@ -16,6 +16,7 @@ private:
 
     float _pushDistance = 1.5f; ///< Metres ahead, to the circle's centre.
     float _pushRange = 2;
+    float _interval = 0.1f; ///< Unread: it pushes every frame.
 };
 
 /// Keeps an enemy from flinching and from being stunned, in all its lives.
