@@ -19,29 +19,29 @@ constexpr float Tolerance = 0.01f;
 REGISTER_CLASS(AimRingBehavior);
 REGISTER_CLASS(AimRingManager);
 
-Vector3 AimRingBehavior::GetPoint(float radius, float angle, Vector3 centre) {
-    return centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+Vector3 AimRingBehavior::GetPoint(float distance, float angle, Vector3 centre) {
+    return centre + Vector3(std::cos(angle), 0, std::sin(angle)) * distance;
 }
 
 void AimRingBehavior::Bind(Fields& fields) {
-    FIELDS(fields, _width, _detalisation, _stripeLength, _gapLength, _rotationSpeed);
+    FIELDS(fields, width, detalisation, stripeLength, gapLength, rotationSpeed);
 }
 
 void AimRingBehavior::Init(Ref<SceneObject> follow) {
     Object().SetParent(nullptr);
-    _followTransform = follow;
+    followTransform = follow;
 }
 
-void AimRingBehavior::SetRadius(float radius) {
-    if (radius == 0)
+void AimRingBehavior::SetRadius(float newRadius) {
+    if (newRadius == 0)
         Log::Error("Aiming radius can't be 0!");
-    _radius = std::max(radius, 1.0f);
+    radius = std::max(newRadius, 1.0f);
     GenerateMesh();
 }
 
-void AimRingBehavior::SetGapLength(float gapFactor, float stripeLength) {
-    _stripeLength = stripeLength;
-    _gapLength = gapFactor * stripeLength;
+void AimRingBehavior::SetGapLength(float gapFactor, float dashLength) {
+    stripeLength = dashLength;
+    gapLength = gapFactor * dashLength;
 }
 
 void AimRingBehavior::SetColor(Color color) {
@@ -49,8 +49,8 @@ void AimRingBehavior::SetColor(Color color) {
 }
 
 void AimRingBehavior::UpdatePosition() {
-    Object().SetPosition(_followTransform->Position() + Vector::Up * RingHeight);
-    Object().SetRotation(Euler(0, _rotationSpeed * Time::Delta(), 0) * Object().Rotation());
+    Object().SetPosition(followTransform->Position() + Vector::Up * RingHeight);
+    Object().SetRotation(Euler(0, rotationSpeed * Time::Delta(), 0) * Object().Rotation());
 }
 
 void AimRingBehavior::Show() {
@@ -66,31 +66,31 @@ void AimRingBehavior::OnWake() {
 }
 
 void AimRingBehavior::GenerateMesh() {
-    const int dash = SegmentsIn(_stripeLength);
-    const int period = dash + SegmentsIn(_gapLength);
-    const float step = 2 * Pi / static_cast<float>(_detalisation);
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    for (int segment = 0; segment < _detalisation; ++segment) {
+    const int dash = SegmentsIn(stripeLength);
+    const int period = dash + SegmentsIn(gapLength);
+    const float step = 2 * Pi / static_cast<float>(detalisation);
+    vertices.clear();
+    triangles.clear();
+    for (int segment = 0; segment < detalisation; ++segment) {
         if (segment % period >= dash)
             continue;
-        const auto corner = [&](float radius, int edge) {
-            return GetPoint(radius, step * static_cast<float>(segment + edge), Vector::Zero);
+        const auto corner = [&](float distance, int edge) {
+            return GetPoint(distance, step * static_cast<float>(segment + edge), Vector::Zero);
         };
-        const float outer = _radius + _width;
+        const float outer = radius + width;
         const auto first = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), {corner(_radius, 0), corner(outer, 0), corner(_radius, 1), corner(outer, 0),
-                                         corner(outer, 1), corner(_radius, 1)});
+        vertices.insert(vertices.end(), {corner(radius, 0), corner(outer, 0), corner(radius, 1), corner(outer, 0),
+                                         corner(outer, 1), corner(radius, 1)});
         triangles.insert(triangles.end(), {first + 2, first + 1, first, first + 5, first + 4, first + 3});
     }
-    const auto mesh = std::make_shared<Mesh>("Generated Mesh");
+    mesh = std::make_shared<Mesh>("Generated Mesh");
     mesh->SetTriangles(vertices, triangles);
     _renderer->SetMesh(mesh);
 }
 
 int AimRingBehavior::SegmentsIn(float arcLength) const {
-    const float step = 360 / static_cast<float>(_detalisation);
-    return std::max(FloorToInt(arcLength * 180 / (_radius * Pi) / step), 1);
+    const float step = 360 / static_cast<float>(detalisation);
+    return std::max(FloorToInt(arcLength * 180 / (radius * Pi) / step), 1);
 }
 
 void AimRingManager::Bind(Fields& fields) {

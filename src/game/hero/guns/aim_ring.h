@@ -16,16 +16,16 @@ class Shooter;
 class AimRingBehavior final : public Component {
 public:
     /// The angle is in radians.
-    static Vector3 GetPoint(float radius, float angle, Vector3 centre);
+    static Vector3 GetPoint(float distance, float angle, Vector3 centre);
 
     void Bind(Fields& fields) override;
 
     /// Leaves its parent, so as not to turn with it.
     void Init(Ref<SceneObject> follow);
     /// Builds the ring anew, with a radius of at least 1 m.
-    void SetRadius(float radius);
+    void SetRadius(float newRadius);
     /// For the next ring built. A gap is `gapFactor` dashes long, and at least one segment.
-    void SetGapLength(float gapFactor, float stripeLength);
+    void SetGapLength(float gapFactor, float dashLength);
     void SetColor(Color color);
     void UpdatePosition();
     void Show();
@@ -37,15 +37,18 @@ private:
     void GenerateMesh();
     int SegmentsIn(float arcLength) const;
 
-    float _width = 0.1f;
-    int _detalisation = 120;   ///< Segments in the full circle.
-    float _stripeLength = 1;   ///< Metres of arc.
-    float _gapLength = 0;      ///< The same.
-    float _rotationSpeed = 10; ///< Degrees a second.
-
+    // Named as the scene data names them.
+    float width = 0.1f;       ///< Metres.
+    int detalisation = 120;   ///< Segments in the full circle.
+    float stripeLength = 1;   ///< Metres of arc.
+    float gapLength = 0;      ///< The same.
+    float rotationSpeed = 10; ///< Degrees a second.
     Ref<MeshRenderer> _renderer;
-    Ref<SceneObject> _followTransform;
-    float _radius = 1;
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    Ref<SceneObject> followTransform;
+    float radius = 1; ///< Metres.
 };
 
 /// Shows a hero's reach as a ring: its radius is the gun's range, its gaps grow with the spread, and its colour says
