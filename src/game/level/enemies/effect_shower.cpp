@@ -9,9 +9,11 @@ Ref<ParticleSystemPoolObject> EffectShower::AddEffect(EffectTypeId id, Vector3 p
     if (const Ref<ParticleSystemPoolObject> running = Running(id))
         return running;
     const Ref<ParticleSystemPoolObject> effect =
-        EffectsManager::Instance()->Create(id, position, direction, std::move(parent), scale);
-    if (effect)
+        EffectsManager::Instance()->Create(id, position, direction, parent, scale);
+    if (effect) {
         _effects[id] = effect;
+        _parents[id] = parent;
+    }
     return effect;
 }
 
@@ -34,8 +36,9 @@ Ref<ParticleSystemPoolObject> EffectShower::Running(EffectTypeId id) {
     if (kept == _effects.end())
         return nullptr;
     // One that has gone back to the manager may next be handed to somebody else.
-    if (kept->second && kept->second->Object().IsActive())
-        return kept->second;
+    const Ref<ParticleSystemPoolObject> effect = kept->second;
+    if (effect && effect->Object().IsActive() && effect->Object().Parent() == _parents[id])
+        return effect;
     _effects.erase(kept);
     return nullptr;
 }

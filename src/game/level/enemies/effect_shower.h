@@ -18,10 +18,11 @@ public:
     void RemoveEffect(EffectTypeId id);
 
 private:
-    /// The kept one of that kind, if it is still showing. One that ended by itself is forgotten.
+    /// The kept one of that kind, if it is still showing for its owner. One that ended by itself is forgotten.
     Ref<ParticleSystemPoolObject> Running(EffectTypeId id);
 
     std::map<EffectTypeId, Ref<ParticleSystemPoolObject>> _effects;
+    std::map<EffectTypeId, Ref<SceneObject>> _parents; ///< Of each kept one, as it was made.
 };
 
 } // namespace game
