@@ -18,7 +18,7 @@ constexpr float FollowDistance = 1.5f;
 } // namespace
 
 void GameUnit::Bind(Fields& fields) {
-    FIELDS(fields, _animationEvents, _healthBar, _animator, _agent, _movePoint);
+    FIELDS(fields, _animationEvents, _healthBar, _animator, _agent, _movePoint, _target);
     METHOD(fields, OnDeath);
 }
 

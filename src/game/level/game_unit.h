@@ -31,6 +31,7 @@ private:
     Ref<engine::Animator> _animator;
     Ref<NavigationAgent> _agent;
     Ref<SceneObject> _movePoint; ///< Empty for the leading hero.
+    Ref<SceneObject> _target;    ///< For scene data; the unit itself goes by `_movePoint`.
 };
 
 } // namespace game
