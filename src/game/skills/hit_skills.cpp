@@ -56,7 +56,7 @@ std::string StunHitSkill::GetDescription(SkillId skillId, int level) const {
 }
 
 CopyableCast StunHitSkill::MakeCommand() const {
-    return SetStunState(Time(Level), StunState::StunType::Electric);
+    return SetStunState(Time(Level), _stunType);
 }
 
 std::string BurnSkill::GetDescription(SkillId skillId, int level) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/behaviour/states/urgent_states.h"
 #include "game/skills/command_skills.h"
 
 // What the hero's hits do beside their damage. Times are seconds, and lengths metres.
@@ -66,9 +67,11 @@ private:
     float Time(int level) const { return static_cast<float>(WithBonus(level)) * LevelTime; }
 };
 
-/// Every hit stuns with electricity.
+/// Every hit stuns, with electricity in the table.
 class StunHitSkill final : public HitCommandSkill {
 public:
+    explicit StunHitSkill(StunState::StunType stunType) : _stunType(stunType) {}
+
     std::string GetDescription(SkillId skillId, int level) const override;
 
 private:
@@ -76,6 +79,7 @@ private:
     float Time(int level) const { return static_cast<float>(WithBonus(level) + 1) * _levelTime; }
 
     float _levelTime = 0.5f;
+    StunState::StunType _stunType;
 };
 
 /// Every hit sets the enemy on fire.

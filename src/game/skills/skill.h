@@ -46,6 +46,9 @@ public:
     /// What the skill does at that grade, counted from 1.
     virtual std::string GetDescription(SkillId skillId, int level) const;
 
+    /// The top-grade bonuses at the present grade.
+    int MaxBonus() const { return Bonus(Level); }
+    int OneIfMax() const { return BonusOne(Level); }
     int Bonus(int level) const { return IsMax(level) ? 2 : 0; }
     int BonusOne(int level) const { return IsMax(level) ? 1 : 0; }
     float BonusPercent(int level) const { return IsMax(level) ? 1.5f : 1; }

@@ -56,7 +56,7 @@ void AddEquipmentSkills(SkillTable& table, float gradeConst) {
     Add<StunOnReloading>(table, SkillId::StunOnReloading);
     Add<CreateDroneSkill>(table, SkillId::CreateLaserDrone, DroneType::LaserDrone);
     Add<ExplosionHitSkill>(table, SkillId::BombHit);
-    Add<StunHitSkill>(table, SkillId::ShockHit);
+    Add<StunHitSkill>(table, SkillId::ShockHit, StunState::StunType::Electric);
     Add<ShortGunBulletsSkill>(table, SkillId::ShortGunBullets);
     Add<ShortGunTargetsSkill>(table, SkillId::ShortGunTargets);
     Add<ShortGunMoveBackSkill>(table, SkillId::ShortGunMoveBack);

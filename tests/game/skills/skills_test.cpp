@@ -87,6 +87,19 @@ TEST_F(Skills, DescriptionsGiveTheNumbersOfEachGradeEvenWithoutARun) {
     EXPECT_EQ(NumbersOf(*MakeBonus(FiverBonus)), "10");
 }
 
+TEST_F(Skills, OnlyTheTopGradeCarriesTheTopBonuses) {
+    using enum SkillId;
+    const SkillTable table = SkillManager::SkillsArray(Data(), true, HeroId::Hero1);
+    const std::tuple<SkillId, int, int, int> cases[] = {
+        {Damage, 0, 0, 0}, {Damage, 4, 0, 0}, {Damage, 5, 2, 1}, {Heal, 1, 0, 0}, {Heal, 2, 2, 1}};
+    for (const auto& [id, level, maxBonus, oneIfMax] : cases) {
+        Skill& skill = *table.At(id);
+        skill.Level = level;
+        EXPECT_EQ(skill.MaxBonus(), maxBonus) << EnumName(id) << level;
+        EXPECT_EQ(skill.OneIfMax(), oneIfMax) << EnumName(id) << level;
+    }
+}
+
 TEST_F(Skills, EachDegradeTakesBackWhatItsGradeGave) {
     StartLevel();
     for (const auto& [id, skill] : Manager().Skills()) {
