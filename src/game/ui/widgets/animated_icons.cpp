@@ -10,6 +10,7 @@ namespace game {
 REGISTER_CLASS(UIAnimatedIcon);
 REGISTER_CLASS(CoinAnimatedIcon);
 REGISTER_CLASS(HcAnimatedIcon);
+REGISTER_CLASS(AnimatedByCodeIcon);
 REGISTER_CLASS(MainMenuCoinsAnimator);
 REGISTER_CLASS(MainMenuKeysAnimation);
 
@@ -131,6 +132,24 @@ Routine HcAnimatedIcon::CreateAnimation(Vector3 point, int count) {
 void HcAnimatedIcon::AnimateCounter(int count, float animationTime) {
     CountUp(_goldText, count, RunData().HC(), animationTime);
     SoundManager::PlaySound(SoundType::Coin);
+}
+
+void AnimatedByCodeIcon::Bind(Fields& fields) {
+    UIAnimatedIcon::Bind(fields);
+    FIELDS(fields, _text);
+}
+
+void AnimatedByCodeIcon::Animate(Vector3 point, int count, int endCount) {
+    StartRoutine(CreateAnimation(point, count, endCount));
+}
+
+Routine AnimatedByCodeIcon::CreateAnimation(Vector3 point, int count, int endCount) {
+    co_await Fly(point, count);
+    AnimateCounter(count, AnimTime, endCount);
+}
+
+void AnimatedByCodeIcon::AnimateCounter(int count, float animationTime, int currentCount) {
+    CountUp(_text, count, currentCount, animationTime);
 }
 
 void MainMenuCoinsAnimator::Bind(Fields& fields) {

@@ -73,6 +73,22 @@ private:
     Ref<Label> _goldText;
 };
 
+/// A counter of whatever its caller says.
+class AnimatedByCodeIcon final : public UIAnimatedIcon {
+public:
+    void Bind(Fields& fields) override;
+
+    void Animate(Vector3 point, int count, int endCount);
+    /// Counts the last `count` up to `currentCount`.
+    void AnimateCounter(int count, float animationTime, int currentCount);
+
+private:
+    void OnStart() override { _text->SetText("0"); }
+    Routine CreateAnimation(Vector3 point, int count, int endCount);
+
+    Ref<Label> _text;
+};
+
 /// The menu's counters, which fly at a bus event and leave their numbers to the top bar.
 class MainMenuAnimatedIcon : public UIAnimatedIcon {
 public:

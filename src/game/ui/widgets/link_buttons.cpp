@@ -10,6 +10,7 @@
 
 namespace game {
 
+REGISTER_CLASS(ShowReviewPopupChecker);
 REGISTER_CLASS(RateButton);
 REGISTER_CLASS(ShareButton);
 REGISTER_CLASS(ChatGroupButton);
@@ -37,6 +38,14 @@ std::string LinkSettings::StorePage() const {
     const platform::Device& device = *platform::Current().Device;
     const bool isAndroid = device.Info().Platform == platform::PlatformKind::Android;
     return Format(isAndroid ? _androidStorePage : _otherStorePage, device.Product().Identifier);
+}
+
+void ShowReviewPopupChecker::Bind(Fields& fields) {
+    METHOD(fields, ShowReviewPopup);
+}
+
+void ShowReviewPopupChecker::ShowReviewPopup() {
+    Broadcast(EventShowReviewPopup{});
 }
 
 void RateButton::OnEnable() {

@@ -27,6 +27,13 @@ private:
     std::string _otherStorePage;
 };
 
+/// Lets content open the rating popup from any event.
+class ShowReviewPopupChecker final : public Component {
+public:
+    void Bind(Fields& fields) override;
+    void ShowReviewPopup();
+};
+
 /// Its object's button opens the rating popup.
 class RateButton final : public Component {
 private:

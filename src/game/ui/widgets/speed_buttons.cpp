@@ -7,6 +7,7 @@ namespace game {
 
 REGISTER_CLASS(SpeedUpButton);
 REGISTER_CLASS(SpeedButton);
+REGISTER_CLASS(SpeedButtonLoading);
 
 namespace {
 
@@ -39,25 +40,35 @@ void SpeedUpButton::UpdateIcon(float speed) {
     _speedOn->SetActive(speed > Halfway);
 }
 
-void SpeedButton::Bind(Fields& fields) {
+void SpeedCycle::Bind(Fields& fields) {
     FIELDS(fields, _speed, _text, _isSetSpeedNow);
 }
 
-void SpeedButton::Enabled() {
-    Listen(GetComponent<Button>()->Clicked, &SpeedButton::OnClick);
-    const float speed = Data().InLevelManager().DefaultGameSpeed;
+void SpeedCycle::Begin() {
+    const float speed = DataManager::Instance() ? Data().InLevelManager().DefaultGameSpeed : NormalSpeed;
     const auto listed = std::ranges::find(_speed, speed);
     _currentSpeedIndex = listed == _speed.end() ? -1 : static_cast<int>(listed - _speed.begin());
     _text->SetText(Format("X{0}", speed));
 }
 
-void SpeedButton::OnClick() {
+void SpeedCycle::Next() {
     _currentSpeedIndex = _currentSpeedIndex + 1 < std::ssize(_speed) ? _currentSpeedIndex + 1 : 0;
     const float speed = _speed.at(_currentSpeedIndex);
-    Data().InLevelManager().DefaultGameSpeed = speed;
+    if (DataManager::Instance())
+        Data().InLevelManager().DefaultGameSpeed = speed;
     _text->SetText(Format("x{0}", speed));
     if (_isSetSpeedNow)
         Time::SetScale(speed);
+}
+
+void SpeedButton::Enabled() {
+    Listen(GetComponent<Button>()->Clicked, [this] { _cycle.Next(); });
+    _cycle.Begin();
+}
+
+void SpeedButtonLoading::OnEnable() {
+    Listen(GetComponent<Button>()->Clicked, [this] { _cycle.Next(); });
+    _cycle.Begin();
 }
 
 } // namespace game
