@@ -73,6 +73,9 @@ void Session::AddOptions(CLI::App& cli) {
     cli.add_option("--listen", _listen, "A WAV file for all that the game plays, mixed as the speakers would");
     cli.add_option("--seed", _seed, "For the random numbers")->capture_default_str();
     cli.add_option("--size", _size, "The window in pixels, as 540x960")->delimiter('x')->check(CLI::Range(1, 8192));
+    cli.add_option("--unsafe", _unsafe, "Pixels that a phone's system bar and notch cover, as 20,60 (bottom,top)")
+        ->delimiter(',')
+        ->check(CLI::Range(0, 4096));
     cli.add_option("--now", _now, "The calendar clock at the start")->capture_default_str();
 }
 
@@ -122,6 +125,7 @@ void Session::Launch(const std::function<void(Driver&)>& play, const std::functi
         };
     }
     Screen::SetWindowSize(_size[0], _size[1]);
+    Screen::SetUnsafeBands(_unsafe[0], _unsafe[1]);
     Calendar::Simulate(ParseMoment(_now));
     platform::InstallDesktopServices(_dataFolder);
     if (!_record.empty())

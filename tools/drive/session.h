@@ -29,6 +29,7 @@ private:
     std::filesystem::path _listen;
     uint64_t _seed = 1;
     std::array<int, 2> _size{engine::Screen::DefaultWidth, engine::Screen::DefaultHeight};
+    std::array<int, 2> _unsafe{0, 0}; ///< Pixels at the bottom and at the top.
     std::string _now = "2027-01-04T12:00:00";
 };
 

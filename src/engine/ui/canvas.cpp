@@ -63,8 +63,14 @@ void Mask::Bind(Fields& fields) {
     fields.Add("sprite, inverted", _sprite, _isInverted);
 }
 
+void SafeArea::Bind(Fields& fields) {
+    fields.Add("bottomOnly", _isBottomOnly);
+}
+
 void SafeArea::OnFrame() {
-    const Rect safe = Screen::SafeArea();
+    Rect safe = Screen::SafeArea();
+    if (_isBottomOnly)
+        safe.Size.y = static_cast<float>(Screen::Height()) - safe.Min.y;
     GetElement().SetAnchors({safe.Min / Screen::Size(), safe.Size / Screen::Size()});
 }
 

@@ -70,11 +70,17 @@ private:
     bool _isInverted = false;
 };
 
-/// Keeps an element whose parent covers the screen clear of notches and system bars.
+/// Keeps an element whose parent covers the screen clear of notches and system bars. With `bottomOnly` it keeps clear
+/// of the bottom band alone, for an interface whose top panels make room for the top band themselves.
 class SafeArea final : public Widget {
+public:
+    void Bind(Fields& fields) override;
+
 private:
     void OnEnable() override { OnFrame(); }
     void OnFrame() override;
+
+    bool _isBottomOnly = false;
 };
 
 } // namespace engine

@@ -13,6 +13,8 @@ public:
 
     /// No longer than 1, and zero while untouched.
     Vector2 Direction() const { return _direction; }
+    float Horizontal() const { return _direction.x; }
+    float Vertical() const { return _direction.y; }
     /// Screen pixels from the middle to a full deflection.
     float Radius() const;
 

@@ -27,7 +27,8 @@ TEST_F(Layout, AnchorsPlaceARectangleInItsParent) {
 TEST_F(Layout, AnElementMovedByCodeStaysTiedToItsAnchorOnAnyScreen) {
     Show(R"(
   A: {Element: {anchor: TopRight, size: 100}}
-  Safe: {SafeArea: {}})");
+  Safe: {SafeArea: {}}
+  Bottom: {SafeArea: {bottomOnly: true}})");
     At("A").SetPosition({415, 835, 0});
     EXPECT_EQ(Get<Element>("A").AnchoredPosition(), Vector2(-200, -200));
     Step();
@@ -37,6 +38,7 @@ TEST_F(Layout, AnElementMovedByCodeStaysTiedToItsAnchorOnAnyScreen) {
     Step();
     EXPECT_EQ(BoxOf("A"), (Box{780, 2220, 100, 100}));
     EXPECT_EQ(BoxOf("Safe"), (Box{0, 30, 1080, 2400}));
+    EXPECT_EQ(BoxOf("Bottom"), (Box{0, 30, 1080, 2490}));
     Screen::SetWindowSize(720, 960);
     Step();
     EXPECT_EQ(BoxOf("A"), (Box{1140, 1620, 100, 100}));

@@ -1,10 +1,30 @@
 #include "game/ui/widgets/fitting_widgets.h"
 
-#include "engine/ui/element.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 
+REGISTER_CLASS(TopSafeAreaOffset);
 REGISTER_CLASS(UIPreserveAspectRatio);
+
+void TopSafeAreaOffset::Bind(Fields& fields) {
+    FIELDS(fields, _isTopOnly);
+}
+
+void TopSafeAreaOffset::OnStart() {
+    // Only the band at the top counts: a phone's notch is often taller than the bar at its bottom edge.
+    const float band = static_cast<float>(Screen::Height()) - Screen::SafeArea().Max().y;
+    if (band <= 0)
+        return;
+
+    Element& panel = Element::Of(Object());
+    const Vector2 drop(0, band / Object().GetComponentInParent<Canvas>()->Scale() - CorrectionOffset);
+    if (!_isTopOnly && (panel.OffsetMax().y != 0 || panel.OffsetMin().y != 0))
+        panel.SetAnchoredPosition(panel.AnchoredPosition() - drop);
+    else
+        panel.SetOffsets(panel.OffsetMin(), panel.OffsetMax() - drop);
+}
 
 void UIPreserveAspectRatio::Bind(Fields& fields) {
     FIELDS(fields, _width, _height);

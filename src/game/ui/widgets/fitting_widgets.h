@@ -4,6 +4,21 @@
 
 namespace game {
 
+/// Moves a top panel below the notch or system bar at the top of the screen, once, before its first frame. A panel
+/// with a height of its own moves down whole; one that stretches to the top edge, or one marked `_isTopOnly`, gives up
+/// its top instead.
+class TopSafeAreaOffset final : public Component {
+public:
+    static constexpr float CorrectionOffset = -10; ///< Reference units; below 0 leaves a little room under the band.
+
+    void Bind(Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    bool _isTopOnly = false; ///< Lowers only the upper edge, even of a panel with a height of its own.
+};
+
 /// Keeps its element as large as fits into its parent at one aspect ratio.
 class UIPreserveAspectRatio final : public Component {
 public:
