@@ -67,6 +67,7 @@ void UIManager::Enabled() {
     Listen(Bus<EventLevelUp>(), &UIManager::LevelUp);
     Listen(Bus<EventShowAdsMenu>(), &UIManager::ShowAdsMenu);
     Listen(Bus<EventVictimState>(), &UIManager::OnVictimState);
+    Listen(Bus<EventGloryKill>(), &UIManager::OnGloryKill);
     Listen(Bus<EventPlayerDamage>(), &UIManager::OnPlayerDamage);
     Listen(Bus<EventShowSettings>(), &UIManager::ShowSettingsMenu);
     Listen(Bus<EventShowReviewPopup>(), &UIManager::ShowReviewPopup);
@@ -182,7 +183,11 @@ void UIManager::ShowPauseMenu() {
         return;
     if (!IsShown(*_levelUpMenu))
         TimeManager::StopTime(QuickChange);
-    _pauseMenu->Show({this, [this] { StartTime(SlowChange); }});
+    _pauseMenu->Show({this, &UIManager::OnClosePauseMenu});
+}
+
+void UIManager::OnClosePauseMenu() {
+    StartTime(SlowChange);
 }
 
 void UIManager::ShowAdsMenu(const EventShowAdsMenu& event) {

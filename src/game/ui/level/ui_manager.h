@@ -35,6 +35,7 @@ struct EventWaveEnded;
 class UIManager final : public InitializationWaiter {
 public:
     static constexpr float ShowLosePause = 2; ///< Seconds of game time from the final death to its screen.
+    static constexpr float ShowWinPause = 1;  ///< The win screen does not wait for it: a win shows at once.
 
     void Bind(Fields& fields) override;
 
@@ -64,14 +65,20 @@ private:
     void EndRun();
     void ShowWaveEndMenu(const EventWaveEnded& event);
     void ShowPauseMenu();
+    void OnClosePauseMenu();
     void ShowAdsMenu(const EventShowAdsMenu& event);
     void ShowSettingsMenu();
     void ShowReviewPopup();
     void OnVictimState();
+    /// A glory kill needs no window.
+    void OnGloryKill() {}
     void OnPlayerDamage(const EventPlayerDamage& event);
 
     // The skill choices: ui_manager_skills.cpp.
     void LevelUp(const EventLevelUp& event);
+    /// Stops time for the choice, unless one is on its way or open, or the level offers nothing.
+    void CheckShowLevelUpMenu(int gradeNum);
+    bool IsCanShowMenu(int gradeNum) const;
     /// Drops queued levels until one offers something. False if none does.
     bool ShowLevelUpMenu(bool isAds);
     void OnSkillSelected(std::shared_ptr<Skill> skill);

@@ -25,7 +25,11 @@ bool IsHaveSkillsToGrade(int gradeNum) {
 
 void UIManager::LevelUp(const EventLevelUp& event) {
     _levelsToShow.push_back(event.Level);
-    if (_isChoicePending || _levelUpMenu->IsShowStarted() || !IsHaveSkillsToGrade(event.Level))
+    CheckShowLevelUpMenu(event.Level);
+}
+
+void UIManager::CheckShowLevelUpMenu(int gradeNum) {
+    if (!IsCanShowMenu(gradeNum))
         return;
     _isChoicePending = true;
     const Action<> open{this, [this] {
@@ -34,6 +38,11 @@ void UIManager::LevelUp(const EventLevelUp& event) {
                                 OnWindowClosed();
                         }};
     StopTime(open, ChoiceStopTime);
+}
+
+bool UIManager::IsCanShowMenu(int gradeNum) const {
+    return !_levelsToShow.empty() && !_isChoicePending && !_levelUpMenu->IsShowStarted() &&
+           IsHaveSkillsToGrade(gradeNum);
 }
 
 bool UIManager::ShowLevelUpMenu(bool isAds) {

@@ -1,9 +1,13 @@
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/slider.h"
 #include "game/ui/widgets/animated_icons.h"
 #include "game/ui/widgets/daily_reward_day_icon.h"
+#include "game/ui/widgets/fitting_widgets.h"
 #include "game/ui/widgets/floating_joystick.h"
 #include "game/ui/widgets/prize_shower.h"
 #include "game/ui/widgets/progress_widgets.h"
+#include "game/ui/widgets/speed_buttons.h"
 #include "support/game/widget_test.h"
 
 namespace game {
@@ -107,6 +111,21 @@ TEST_F(Widgets, AtMostFifteenIconsFlyToTheirOwnCounterAndAreReused) {
     EXPECT_EQ(World::FindAll<Pooled>(Search::IncludeInactive).size(), 15u);
 }
 
+TEST_F(Widgets, ACounterFedByItsCallerCountsUpToTheEndItIsGiven) {
+    Show("  Counter: {extends: ui/kit/counter, AnimatedByCodeIcon: {Icon: ./Icon, _text: ./Text}}");
+    const Label& text = Get<Label>("Counter/Text");
+    EXPECT_EQ(text.Text(), "0");
+
+    Get<AnimatedByCodeIcon>("Counter").Animate({100, 100, 0}, 250, 1250);
+    Run(0.5f);
+    EXPECT_EQ(At(".").GetComponentsInChildren<Pooled>().size(), size_t(UIAnimatedIcon::MaxCount));
+    EXPECT_EQ(text.Text(), "0");
+    Run(0.75f);
+    EXPECT_THAT(text.Text(), testing::MatchesRegex("1,[0-2][0-9][0-9]"));
+    Run(0.5f);
+    EXPECT_EQ(text.Text(), "1,250");
+}
+
 TEST_F(Widgets, NumbersCountUpToTheirNewValue) {
     Show(R"(
   Coins: {extends: ui/widgets/coin_counter}
@@ -146,6 +165,107 @@ TEST_F(Widgets, SpeedButtonsChangeTheGameSpeed) {
     At("Switch").SetActive(false);
     At("Switch").SetActive(true);
     EXPECT_FALSE(At("Switch").IsActive());
+}
+
+TEST_F(Widgets, ThePrizeBarsDotFollowsItsFillOnUnscaledTime) {
+    Show(R"(
+  Bar:
+    Element: {anchor: Top, size: [800, 200]}
+    PrizeProgressBar: {_progressBar: ./Fill, _sliderForDotMove: ./Dot, _prizeIcons: [./Prize1, ./Prize2]}
+    children:
+      Fill: {Image: {sprite: sprites/kit/bar_fill_gold}}
+      Dot: {extends: ui/kit/slider}
+      Prize: {SwitchObjects: {}, copies: 2}
+  Bare: {Element: {size: 100}, PrizeProgressBar: {_progressBar: ./Fill}, children: {Fill: {Image: {}}}})");
+    PrizeProgressBar& bar = Get<PrizeProgressBar>("Bar");
+    const Image& fill = Get<Image>("Bar/Fill");
+    bar.SetProgress(40);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+    EXPECT_FLOAT_EQ(Get<Slider>("Bar/Dot").Value(), 0.4f);
+    Get<PrizeProgressBar>("Bare").SetProgress(70);
+    EXPECT_FLOAT_EQ(Get<Image>("Bare/Fill").FillAmount(), 0.7f);
+
+    Time::SetScale(0);
+    bar.AnimateProgress(10, 60, 1);
+    Run(0.5f);
+    EXPECT_GT(fill.FillAmount(), 0.1f);
+    EXPECT_LT(fill.FillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(Get<Slider>("Bar/Dot").Value(), fill.FillAmount());
+    EXPECT_TRUE(At("Bar").Find("Prize1"));
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.6f);
+    EXPECT_FALSE(At("Bar").Find("Prize1") || At("Bar").Find("Prize2"));
+}
+
+TEST_F(Widgets, AnEventBindingCanAskForTheRatingPopup) {
+    int asked = 0;
+    Bus<EventShowReviewPopup>().Add(Forever(), [&] { ++asked; });
+    Show(R"(
+  Asker:
+    ShowReviewPopupChecker: {}
+    DoWithDelay: {_time: 0.5, _isAutoStart: true, _callBack: [{target: ., call: ShowReviewPopupChecker.ShowReviewPopup}]})");
+    EXPECT_EQ(asked, 0);
+    Run(0.6f);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Widgets, TopPanelsMoveBelowTheTopBandAlone) {
+    // Pixels of a 540 x 960 screen, where a reference unit is half a pixel.
+    struct Case {
+        int Bottom, Top;
+        float BarTop, PageTop, BetweenTop;
+    };
+    const Case cases[] = {
+        {0, 0, 960, 960, 894},
+        {0, 40, 915, 915, 849},
+        // A system bar at the bottom says nothing of the notch at the top, taller or not.
+        {60, 40, 915, 915, 849},
+        {20, 80, 875, 875, 809},
+    };
+    StartData();
+    for (const Case& each : cases) {
+        Screen::SetUnsafeBands(each.Bottom, each.Top);
+        SceneObject& canvas = Spawn(R"(
+Canvas: {}
+children:
+  Bar: {Element: {anchor: StretchTop, size: 100}, TopSafeAreaOffset: {}}
+  Page: {Element: {}, TopSafeAreaOffset: {}}
+  Between: {Element: {margin: [0, 168, 0, 132]}, TopSafeAreaOffset: {_isTopOnly: true}})");
+        Step();
+        const auto top = [&](std::string_view path) { return Element::Of(*canvas.Find(path)).ScreenRect().Max().y; };
+        EXPECT_EQ(top("Bar"), each.BarTop) << each.Top;
+        EXPECT_EQ(Element::Of(*canvas.Find("Bar")).ScreenRect().Size.y, 50);
+        EXPECT_EQ(top("Page"), each.PageTop) << each.Top;
+        EXPECT_EQ(top("Between"), each.BetweenTop) << each.Top;
+        EXPECT_EQ(Element::Of(*canvas.Find("Between")).ScreenRect().Min.y, 84);
+        canvas.Destroy();
+        Step();
+    }
+}
+
+TEST_F(Widgets, TheLoadersSpeedButtonWorksBeforeThereIsData) {
+    SceneObject& canvas = Spawn(R"(
+Canvas: {}
+children:
+  Loading: {extends: ui/widgets/speed_button_loading})");
+    Step();
+    const Label& text = *canvas.Find("Loading/Text")->GetComponent<Label>();
+    EXPECT_EQ(text.Text(), "X1");
+    const std::pair<const char*, float> taps[] = {{"x1.5", 1.5f}, {"x2", 2}, {"x1", 1}};
+    for (const auto& [label, speed] : taps) {
+        Drive("tap Loading");
+        EXPECT_EQ(text.Text(), label);
+        EXPECT_EQ(Time::Scale(), speed);
+    }
+
+    // Once there is data, it starts from the game speed and keeps the choice there.
+    StartData();
+    Data().InLevelManager().DefaultGameSpeed = 2;
+    canvas.Find("Loading")->SetActive(false);
+    canvas.Find("Loading")->SetActive(true);
+    EXPECT_EQ(text.Text(), "X2");
+    Drive("tap Loading");
+    EXPECT_EQ(Data().InLevelManager().DefaultGameSpeed, 1);
 }
 
 TEST_F(Widgets, AHeldElementHintsOnlyIfItHasAKey) {

@@ -21,22 +21,42 @@ void TopProgressMenu::Bind(Fields& fields) {
 }
 
 void TopProgressMenu::OnEnable() {
+    Listen(Bus<EventShowInGameText>(), &TopProgressMenu::ShowText);
     Listen(Bus<EventWaveStarted>(), &TopProgressMenu::WaveStarted);
     Listen(Bus<EventWaveEnded>(), &TopProgressMenu::WaveEnded);
-    Listen(Bus<EventEnemyDeath>(), &TopProgressMenu::UpdateEnemiesCount);
-    Listen(Bus<EventPlayerDeath>(), [this] { StopAllRoutines(); });
-    Listen(Bus<EventRevive>(), [this] { _hpProgress->Animate(1, 0, 1); });
-    Listen(Bus<EventShowInGameText>(), [this](const EventShowInGameText& event) { ShowWaveInfo(event.Text); });
-    Listen(Bus<EventPlayerDamage>(),
-           [this](const EventPlayerDamage& event) { _hpProgress->Animate(event.Hp, event.PrevHp, event.MaxHp); });
-    Listen(Bus<EventBossDamage>(),
-           [this](const EventBossDamage& event) { _bossHpProgress->Animate(event.Hp, event.PrevHp, event.MaxHp); });
-    Listen(Bus<EventLevelUp>(),
-           [this](const EventLevelUp& event) { _levelTextIcon->Animate(std::to_string(event.Level + 1)); });
-    Listen(Bus<EventTakeExp>(), [this](const EventTakeExp& event) {
-        const int start = event.prevMaxExp;
-        _expProgress->Animate(event.exp - start, event.prevExp - start, event.maxExp - start);
-    });
+    Listen(Bus<EventBossDamage>(), &TopProgressMenu::BossDamage);
+    Listen(Bus<EventTakeExp>(), &TopProgressMenu::PlayerXpTake);
+    Listen(Bus<EventEnemyDeath>(), &TopProgressMenu::EnemyDeath);
+    Listen(Bus<EventLevelUp>(), &TopProgressMenu::EventLevelUpPlayer);
+    Listen(Bus<EventPlayerDeath>(), &TopProgressMenu::OnPlayerDeath);
+    Listen(Bus<EventPlayerDamage>(), &TopProgressMenu::OnPlayerDamage);
+    Listen(Bus<EventRevive>(), &TopProgressMenu::OnRevive);
+}
+
+void TopProgressMenu::ShowText(const EventShowInGameText& event) {
+    ShowWaveInfo(event.Text);
+}
+
+void TopProgressMenu::BossDamage(const EventBossDamage& event) {
+    _bossHpProgress->Animate(event.Hp, event.PrevHp, event.MaxHp);
+}
+
+void TopProgressMenu::PlayerXpTake(const EventTakeExp& event) {
+    // Only what was gained within the present run level.
+    const int start = event.prevMaxExp;
+    _expProgress->Animate(event.exp - start, event.prevExp - start, event.maxExp - start);
+}
+
+void TopProgressMenu::EventLevelUpPlayer(const EventLevelUp& event) {
+    _levelTextIcon->Animate(std::to_string(event.Level + 1));
+}
+
+void TopProgressMenu::OnPlayerDamage(const EventPlayerDamage& event) {
+    _hpProgress->Animate(event.Hp, event.PrevHp, event.MaxHp);
+}
+
+void TopProgressMenu::OnRevive() {
+    _hpProgress->Animate(1, 0, 1);
 }
 
 void TopProgressMenu::OnStart() {
@@ -59,7 +79,7 @@ void TopProgressMenu::WaveStarted(const EventWaveStarted& event) {
 
     const BalanceForLevel& day = levels.BalanceForLevel();
     _maxEnemiesTotal = day.Wave(event.Wave).MaxCountOfEnemy();
-    UpdateEnemiesCount();
+    EnemyDeath();
     _levelTextIcon->Set(std::to_string(RunData().Level() + 1));
     // A resumed run sets the health without a word.
     if (const Ref<PlayerController> hero = PlayerController::Instance())
@@ -113,13 +133,13 @@ void TopProgressMenu::ShowWaveInfo(std::string_view text) {
         .SetId(_finishThem);
 }
 
-void TopProgressMenu::UpdateEnemiesCount() {
+void TopProgressMenu::UpdateEnemiesCount(bool isBonusWave) {
     const int kills = RunData().Kills();
     if (_isSurvival)
         _enemiesLeft->Set(std::to_string(kills));
     else
         _enemiesLeft->Animate(std::to_string(EnemiesLeft()));
-    if (_waveTypeId == WaveTypeId::Bonus)
+    if (isBonusWave)
         _finalWaveProgress->Fill(static_cast<float>(kills) / static_cast<float>(_maxEnemiesTotal));
 }
 

@@ -6,6 +6,11 @@
 namespace game {
 
 class CoinAnimatedIcon;
+struct EventBossDamage;
+struct EventLevelUp;
+struct EventPlayerDamage;
+struct EventShowInGameText;
+struct EventTakeExp;
 struct EventWaveStarted;
 
 /// The level's top bar and its banner. Its timer is more than a display: it ends a normal wave's spawning.
@@ -24,11 +29,20 @@ private:
     void OnStart() override;
     void OnDisable() override { StopAllRoutines(); }
 
+    void ShowText(const EventShowInGameText& event);
     void WaveStarted(const EventWaveStarted& event);
     void WaveEnded();
+    void BossDamage(const EventBossDamage& event);
+    void PlayerXpTake(const EventTakeExp& event);
+    void EnemyDeath() { UpdateEnemiesCount(_waveTypeId == WaveTypeId::Bonus); }
+    void EventLevelUpPlayer(const EventLevelUp& event);
+    /// The wave timer stops; spawning goes on.
+    void OnPlayerDeath() { StopAllRoutines(); }
+    void OnPlayerDamage(const EventPlayerDamage& event);
+    void OnRevive();
     Routine RunTimer(int waveDuration);
     void ShowWaveInfo(std::string_view text);
-    void UpdateEnemiesCount();
+    void UpdateEnemiesCount(bool isBonusWave);
     static int EnemiesLeft();
 
     Ref<ProgressFiller> _hpProgress;

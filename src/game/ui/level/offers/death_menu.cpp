@@ -74,26 +74,29 @@ void DeathMenu::OnPayReviveButton() {
     if (wallet.HC() < _reviveCost)
         return Feedback::Pulse(Haptic::Failure);
     wallet.AddHC(-_reviveCost, "revive");
-    Close(true);
+    _isReviving = true;
+    Close();
     Plugins().Analytics().LogReviveLevel(false);
 }
 
 void DeathMenu::OnAdsReviveButton() {
-    Close(true);
+    _isReviving = true;
+    Close();
     Plugins().Analytics().LogReviveLevel(true);
 }
 
 void DeathMenu::OnCloseButton() {
+    _isReviving = false;
     Feedback::Pulse(Haptic::Failure);
-    Close(false);
+    Close();
 }
 
-void DeathMenu::Close(bool isReviving) {
+void DeathMenu::Close() {
     StopAllRoutines();
     StopListening();
-    FadeOut(*_overlayCanvasGroup, FadeTime).OnComplete({this, [this, isReviving] {
+    FadeOut(*_overlayCanvasGroup, FadeTime).OnComplete({this, [this] {
                                                             Object().SetActive(false);
-                                                            _callback(isReviving);
+                                                            _callback(_isReviving);
                                                         }});
 }
 

@@ -16,6 +16,8 @@ public:
     /// there is nothing to offer.
     void Set(int reviveIndex, Action<bool> callback);
     bool IsAdsReviveAvailable() const;
+    /// Gems can always buy a revive; whether the player has enough is asked when the window opens.
+    bool IsPayRevive() const { return true; }
     /// From the offer until its answer is given.
     bool IsOpen() const { return Object().IsActive(); }
 
@@ -25,7 +27,8 @@ private:
     void OnPayReviveButton();
     void OnAdsReviveButton();
     void OnCloseButton();
-    void Close(bool isReviving);
+    /// Hands `_isReviving` back once the window has faded out.
+    void Close();
 
     Ref<Label> _reviveCostText;
     Ref<Label> _secondsLeftText;
@@ -39,6 +42,7 @@ private:
     int _reviveCost = 0;
     int _reviveIndex = 0;
     Action<bool> _callback;
+    bool _isReviving = false;
 };
 
 } // namespace game

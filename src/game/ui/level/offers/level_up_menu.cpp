@@ -56,7 +56,7 @@ void LevelUpMenu::Init(SkillOffer availableSkills, Action<std::shared_ptr<Skill>
 
 void LevelUpMenu::OnEnable() {
     SkillCardsWindow::OnEnable();
-    Listen(_reshuffleButtonAds->OnRewarded, &LevelUpMenu::Reshuffle);
+    Listen(_reshuffleButtonAds->OnRewarded, &LevelUpMenu::OnAdsReshuffle);
     Listen(_reshuffleButtonPay->Clicked, &LevelUpMenu::OnPayReshuffle);
     CheatsTool::CheatManager::Instance().Register(this, {{"Reshuffle", {this, &LevelUpMenu::Reshuffle}}});
 }

@@ -28,6 +28,8 @@ private:
     void CheckHelpForFirstTimeSkill(const SkillButton& card, const Skill& skill);
     void InitReshuffleButtons();
     void OnPayReshuffle();
+    /// The advertisement reshuffle's reward, by a ticket or a video.
+    void OnAdsReshuffle() { Reshuffle(); }
     void Reshuffle();
     void Close(std::shared_ptr<Skill> skill);
 

@@ -58,7 +58,7 @@ void WaveProgressMenu::Init(int wave, int wavesCount, Action<> callBack) {
 void WaveProgressMenu::OnEnable() {
     Listen(_nextWaveButton->Clicked, &WaveProgressMenu::OnNextWaveButton);
     Listen(_healButton->Clicked, &WaveProgressMenu::OnPayHealButton);
-    Listen(_healButtonAds->OnRewarded, &WaveProgressMenu::HealPlayer);
+    Listen(_healButtonAds->OnRewarded, &WaveProgressMenu::OnAdsHealButton);
     Listen(_2XRewardsButtonAds->OnRewarded, &WaveProgressMenu::OnAds2xRewardButton);
 }
 

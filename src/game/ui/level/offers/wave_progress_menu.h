@@ -25,6 +25,8 @@ private:
     Routine ShowNextButton();
     void OnNextWaveButton();
     void OnPayHealButton();
+    /// The advertisement heal's reward, by a ticket or a video.
+    void OnAdsHealButton() { HealPlayer(); }
     void HealPlayer();
     void OnAds2xRewardButton();
     Routine ListAgain();
