@@ -49,7 +49,7 @@ void LevelUpMenu::Init(SkillOffer availableSkills, Action<std::shared_ptr<Skill>
     _noThanksButton->Object().SetActive(isAds);
     _adsTitleText->SetActive(isAds);
     ShowSkills(recommendedSkillId);
-    InitReshuffleButtons();
+    InitReshuffleButtons(_shuffleCount, isAds);
     _isShowStarted = true;
     ShowMenu();
 }
@@ -89,16 +89,16 @@ void LevelUpMenu::CheckHelpForFirstTimeSkill(const SkillButton& card, const Skil
         .SetId(this);
 }
 
-void LevelUpMenu::InitReshuffleButtons() {
+void LevelUpMenu::InitReshuffleButtons(int shuffleIndex, bool isAds) {
     const StaticData& settings = Data().StaticData();
-    _reshuffleCost = settings.ReshuffleCost(_shuffleCount);
+    _reshuffleCost = settings.ReshuffleCost(shuffleIndex);
     _reshuffleCostText->SetText(std::to_string(_reshuffleCost));
 
-    const bool isForVideo = IsCanReshuffle() && _shuffleCount == 0 && Ads::AdsManager::IsRewardedReady();
-    const bool isForGems = IsCanReshuffle() && _shuffleCount < settings.MaxReshuffleCount() &&
+    const bool isForVideo = IsCanReshuffle() && shuffleIndex == 0 && Ads::AdsManager::IsRewardedReady();
+    const bool isForGems = IsCanReshuffle() && shuffleIndex < settings.MaxReshuffleCount() &&
                            Data().ResourceDataManager().HC() >= _reshuffleCost;
-    _reshuffleButtonAds->Object().SetActive(isForVideo && !_isAds);
-    _reshuffleButtonPay->Object().SetActive(isForGems && !_isAds);
+    _reshuffleButtonAds->Object().SetActive(isForVideo && !isAds);
+    _reshuffleButtonPay->Object().SetActive(isForGems && !isAds);
     _topResourceBar->SetActive(isForGems);
 }
 
@@ -113,7 +113,7 @@ void LevelUpMenu::OnPayReshuffle() {
 void LevelUpMenu::Reshuffle() {
     ++_shuffleCount;
     ShowSkills(SkillId::Default);
-    InitReshuffleButtons();
+    InitReshuffleButtons(_shuffleCount, _isAds);
 }
 
 void LevelUpMenu::OnButtonClick(std::shared_ptr<Skill> skill) {

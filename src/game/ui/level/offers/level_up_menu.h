@@ -26,7 +26,8 @@ private:
 
     void ShowSkills(SkillId recommended);
     void CheckHelpForFirstTimeSkill(const SkillButton& card, const Skill& skill);
-    void InitReshuffleButtons();
+    /// `shuffleIndex` counts the reshuffles made; the advertisement mode offers none.
+    void InitReshuffleButtons(int shuffleIndex, bool isAds);
     void OnPayReshuffle();
     /// The advertisement reshuffle's reward, by a ticket or a video.
     void OnAdsReshuffle() { Reshuffle(); }
