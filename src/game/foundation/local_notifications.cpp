@@ -16,8 +16,12 @@ constexpr const char* IconGameName = "ic_large";
 constexpr std::string_view DailyChest = "DailyChest";
 constexpr std::string_view DailyReward = "DailyReward";
 constexpr std::string_view Energy = "Energy";
-constexpr std::array<std::pair<std::string_view, std::chrono::hours>, 3> RetentionReminders{
-    {{"RetentionIdDay1", 24h}, {"RetentionIdDay3", 72h}, {"RetentionIdDay7", 168h}}};
+constexpr std::string_view RetentionIdDay1 = "RetentionIdDay1";
+constexpr std::string_view RetentionIdDay3 = "RetentionIdDay3";
+constexpr std::string_view RetentionIdDay7 = "RetentionIdDay7";
+constexpr std::chrono::hours RetentionHoursDay1 = 24h;
+constexpr std::chrono::hours RetentionHoursDay3 = 72h;
+constexpr std::chrono::hours RetentionHoursDay7 = 168h;
 
 constexpr std::string_view EnergyKey = "Notifications.Energy";
 constexpr std::array RetentionKey{"Notifications.Day1", "Notifications.Day3", "Notifications.Day7"};
@@ -53,21 +57,34 @@ void LocalNotifications::Initialize() {
 }
 
 void LocalNotifications::ScheduleRetention() {
+    const std::array<std::pair<std::string_view, DateTime>, 3> reminders{{
+        {RetentionIdDay1, ScheduleTime(RetentionHoursDay1)},
+        {RetentionIdDay3, ScheduleTime(RetentionHoursDay3)},
+        {RetentionIdDay7, ScheduleTime(RetentionHoursDay7)},
+    }};
+    for (const auto& reminder : reminders)
+        Cancel(reminder.first);
     size_t text = Random::Range(0, static_cast<int>(RetentionKey.size()));
-    for (const auto& [id, fromNow] : RetentionReminders)
-        ScheduleWithId(id, RetentionKey[text++ % RetentionKey.size()], fromNow);
+    for (const auto& [id, time] : reminders)
+        ScheduleWithId(id, RetentionKey[text++ % RetentionKey.size()], time);
 }
 
 void LocalNotifications::ScheduleDailyChest(int hours) {
-    ScheduleWithId(DailyChest, ArrayExtensions::Random(DailyChestKeys), std::chrono::hours(hours));
+    const DateTime time = ScheduleTime(std::chrono::hours(hours));
+    Cancel(DailyChest);
+    ScheduleWithId(DailyChest, ArrayExtensions::Random(DailyChestKeys), time);
 }
 
 void LocalNotifications::ScheduleDailyReward() {
-    ScheduleWithId(DailyReward, ArrayExtensions::Random(DailyChestKeys), 24h);
+    const DateTime time = ScheduleTime(24h);
+    Cancel(DailyReward);
+    ScheduleWithId(DailyReward, ArrayExtensions::Random(DailyChestKeys), time);
 }
 
 void LocalNotifications::ScheduleEnergy(int minutes) {
-    ScheduleWithId(Energy, EnergyKey, std::chrono::minutes(minutes));
+    const DateTime time = ScheduleTime(std::chrono::minutes(minutes));
+    Cancel(Energy);
+    ScheduleWithId(Energy, EnergyKey, time);
 }
 
 void LocalNotifications::Cancel(std::string_view id) {
@@ -86,18 +103,27 @@ Routine LocalNotifications::ScheduleRetentionLater() {
     ScheduleRetention();
 }
 
-void LocalNotifications::ScheduleWithId(std::string_view id, std::string_view bodyKey, std::chrono::minutes fromNow) {
+void LocalNotifications::ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time) {
     if (!_initialized)
         return;
-    Cancel(id);
-    _manager->Schedule({.Id = NumericId(id),
-                        .Data = std::string(id),
-                        .Body = Localize(bodyKey),
-                        .DeliveryTime = Calendar::LocalNow() + fromNow,
-                        .SmallIcon = IconSmallName,
-                        .LargeIcon = IconGameName,
-                        .Group = DefaultChannelId,
-                        .ShouldAutoCancel = true});
+    platform::Notification notification{.Id = NumericId(id), .Data = std::string(id)};
+    ScheduleNotification(notification, bodyKey, time, IconGameName, IconSmallName, DefaultChannelId);
+}
+
+void LocalNotifications::ScheduleNotification(platform::Notification& notification, std::string_view bodyKey,
+                                              DateTime time, std::string_view largeIcon, std::string_view smallIcon,
+                                              std::string_view channelId) {
+    notification.Body = Localize(bodyKey);
+    notification.DeliveryTime = time;
+    notification.LargeIcon = largeIcon;
+    notification.SmallIcon = smallIcon;
+    notification.ShouldAutoCancel = true;
+    notification.Group = channelId;
+    _manager->Schedule(notification);
+}
+
+DateTime LocalNotifications::ScheduleTime(std::chrono::minutes fromNow) {
+    return Calendar::LocalNow() + fromNow;
 }
 
 } // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/calendar.h"
 #include "game/foundation/prelude.h"
 
 namespace platform {
 class Notifications;
-}
+struct Notification;
+} // namespace platform
 
 namespace game {
 
@@ -33,7 +35,12 @@ public:
 private:
     void OnSchedulerReady(bool isSupported);
     Routine ScheduleRetentionLater();
-    void ScheduleWithId(std::string_view id, std::string_view bodyKey, std::chrono::minutes fromNow);
+    /// Replaces nothing by itself: its callers cancel first.
+    void ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time);
+    void ScheduleNotification(platform::Notification& notification, std::string_view bodyKey, DateTime time,
+                              std::string_view largeIcon, std::string_view smallIcon, std::string_view channelId);
+    /// Local time.
+    static DateTime ScheduleTime(std::chrono::minutes fromNow);
 
     std::shared_ptr<platform::Notifications> _manager;
     bool _initialized = false;

@@ -214,6 +214,18 @@ children: {Late: {active: false}, Lamp: {}})");
     EXPECT_TRUE(root.Find("Late")->IsActive());
 }
 
+TEST_F(Foundation, AnObjectThatShakesTheCameraDoesSoAtEveryActivation) {
+    std::vector<std::pair<float, float>> shakes;
+    Bus<EventExplosion>().Add(
+        Forever(), [&](const EventExplosion& event) { shakes.emplace_back(event.Magnitude, event.Duration); });
+    SceneObject& shaker = Spawn("ShakeOnEnabled: {_magnitude: 0.3, _duration: 2}");
+    shaker.SetActive(false);
+    shaker.SetActive(true);
+    Spawn("ShakeOnEnabled: {}");
+
+    EXPECT_THAT(shakes, ElementsAre(std::pair(0.3f, 2.f), std::pair(0.3f, 2.f), std::pair(1.f, 1.f)));
+}
+
 TEST_F(Foundation, HelpersHoldAtTheirBoundaries) {
     EXPECT_FLOAT_EQ(FloatExtensions::FactorValue(0.5f, 3), 0.875f);
     EXPECT_EQ(FloatExtensions::FactorValue(0.5f, -1), 0);

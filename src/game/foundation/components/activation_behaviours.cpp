@@ -1,5 +1,6 @@
 #include "game/foundation/components/activation_behaviours.h"
 
+#include "game/foundation/events/combat_events.h"
 #include "game/foundation/extensions.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 REGISTER_CLASS(DontDestroyOnLoadMe);
 REGISTER_CLASS(ActivateRandom);
 REGISTER_CLASS(EnableOnEnable);
+REGISTER_CLASS(ShakeOnEnabled);
 REGISTER_CLASS(ZeroLocalPositions);
 
 void ActivateRandom::Bind(Fields& fields) {
@@ -28,6 +30,14 @@ void EnableOnEnable::Bind(Fields& fields) {
 void EnableOnEnable::OnEnable() {
     for (const Ref<SceneObject>& object : _objectsToEnable)
         object->SetActive(true);
+}
+
+void ShakeOnEnabled::Bind(Fields& fields) {
+    FIELDS(fields, _magnitude, _duration);
+}
+
+void ShakeOnEnabled::OnEnable() {
+    Broadcast(EventExplosion{.Magnitude = _magnitude, .Duration = _duration});
 }
 
 } // namespace game

@@ -31,6 +31,18 @@ private:
     std::vector<Ref<SceneObject>> _objectsToEnable;
 };
 
+/// Shakes the camera whenever it is activated, as an explosion would.
+class ShakeOnEnabled final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+
+    float _magnitude = 1;
+    float _duration = 1; ///< Seconds.
+};
+
 /// Puts its object back at its parent's origin at each activation.
 class ZeroLocalPositions final : public Component {
     void OnEnable() override { Object().SetLocalPosition(Vector::Zero); }

@@ -2,6 +2,7 @@
 #include "game/ui/menu/inventory/details/skill_lists.h"
 #include "game/ui/menu/inventory/equipment_slots.h"
 #include "game/ui/menu/inventory/popups/info_popups.h"
+#include "game/ui/menu/inventory/popups/level_up_button.h"
 #include "game/ui/menu/inventory/popups/list_popups.h"
 #include "game/ui/menu/inventory/weapon_slots.h"
 #include "support/game/widget_test.h"
@@ -213,6 +214,22 @@ TEST_F(Inventory, AGunDroppedOnASlotChangesPlacesWithTheGunItShows) {
     Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {static_cast<GunId>(13)};
     Data().GunDataManager().ChangeGunPosition(GunId::Pistol, 0);
     EXPECT_EQ(Data().GunDataManager().GunIds(), std::vector{GunId::Pistol});
+}
+
+TEST_F(Inventory, TheGradeCounterShowsOnlyACountAboveNoneAndTellsOfATap) {
+    Show(R"(  Grades:
+    extends: ui/kit/small_button
+    GradeButton: {_button: ., _gradesCountText: ./Text})");
+    auto& counter = Get<GradeButton>("Grades");
+    int taps = 0;
+    counter.EventGradeTap.Add(Forever(), [&] { ++taps; });
+
+    counter.SetGradesCount(0);
+    EXPECT_FALSE(At("Grades").IsActive());
+    counter.SetGradesCount(3);
+    Drive("tap GradeButton._button");
+    EXPECT_EQ(Get<Label>("Grades/Text").Text(), "3");
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace

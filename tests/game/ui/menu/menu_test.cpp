@@ -1,8 +1,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/element.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/ui/menu/levels/levels_menu.h"
 #include "game/ui/menu/popups/animated_popup.h"
 #include "game/ui/menu/screens/screen_manager.h"
 #include "game/ui/menu/shop/shop_view.h"
@@ -201,6 +203,26 @@ TEST_F(MenuTest, WhatTheLayoutsTakeForGrantedHolds) {
     // These two countdowns show no hours.
     EXPECT_LT(ShopContent::Get().ShopData().EnergyAdsPackMinutes, 60);
     EXPECT_LT(ShopContent::Get().ShopData().TicketsAdsPackMinutes, 60);
+}
+
+TEST_F(MenuTest, TheSceneListOffersEverySceneFromTheMenuOnAndGoesToOne) {
+    StartData();
+    Spawn(R"(
+Canvas: {}
+LevelsMenu: {_levelIconTemplate: ui/services/scene_button, _levelsContainer: List}
+children: {List: {Element: {}, Column: {}}})");
+    Step();
+    std::vector<std::string> labels;
+    const SceneObject& menu = World::Find<LevelsMenu>()->Object();
+    for (const Ref<Label>& label : menu.GetComponentsInChildren<Label>())
+        labels.push_back(label->Text());
+    ASSERT_EQ(labels.size(), static_cast<size_t>(Scenes::Count() - StaticData::MenuScene));
+    EXPECT_EQ(labels.front(), "2  Menu");
+    EXPECT_EQ(labels[2], "4  Drive in");
+
+    const Vector2 first = menu.Find("List")->Children().front()->GetComponent<Element>()->ScreenRect().Center();
+    Drive(fmt::format("tap {} {}\nwait 0.1", first.x, first.y));
+    EXPECT_EQ(Scenes::ActiveIndex(), StaticData::MenuScene);
 }
 
 } // namespace

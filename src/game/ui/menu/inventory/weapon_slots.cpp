@@ -11,7 +11,7 @@ REGISTER_CLASS(WeaponSlot);
 REGISTER_CLASS(WeaponSlotsController);
 
 void WeaponIcon::Bind(Fields& fields) {
-    FIELDS(fields, _gunViewIcon);
+    FIELDS(fields, _gunViewIcon, _image);
 }
 
 void WeaponIcon::Init(std::shared_ptr<GunSave> save) {
@@ -23,6 +23,7 @@ void WeaponIcon::OnBeginDrag(const PointerEvent& event) {
     if (_finger)
         return;
     _finger = event.Finger;
+    _currentParent = Object().Parent();
     _startPosition = Position();
 }
 

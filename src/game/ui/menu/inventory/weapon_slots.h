@@ -20,8 +20,10 @@ public:
 private:
     game::GunId _gunId = game::GunId::None;
     Ref<GunViewIcon> _gunViewIcon;
+    Ref<Image> _image;
     std::optional<FingerId> _finger;
-    Vector3 _startPosition; ///< In screen pixels.
+    Ref<SceneObject> _currentParent; ///< Where the icon was when the drag began.
+    Vector3 _startPosition;          ///< In screen pixels.
 };
 
 /// One place in the list of carried guns. A carried gun that is dropped on it changes places with its own.

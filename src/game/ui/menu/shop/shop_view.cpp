@@ -10,9 +10,10 @@ namespace game {
 REGISTER_CLASS(ShopView);
 REGISTER_CLASS(ShopIndicator);
 REGISTER_CLASS(EquipmentShower);
+REGISTER_CLASS(ChestRewardItem);
 
 void ShopView::Bind(Fields& fields) {
-    FIELDS(fields, _scPacks, _energyPacks, _chestPackTemplate, _chestPackContainer, _layoutGroup);
+    FIELDS(fields, _scPacks, _energyPacks, _chestPackTemplate, _chestPackContainer, _layoutGroup, _equipmentShower);
 }
 
 void ShopView::Started() {
@@ -124,6 +125,10 @@ void EquipmentShower::Turn(int pages) {
         _equipment[index]->SetActive(index == _currentIndex);
     _leftButton->SetInteractable(_currentIndex > 0);
     _rightButton->SetInteractable(_currentIndex < count - 1);
+}
+
+void ChestRewardItem::Bind(Fields& fields) {
+    FIELDS(fields, _image, _button);
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class EquipmentShower;
+
 /// The Shop screen. It stocks its tiles from `ShopContent`, and charges for what they sell.
 class ShopView final : public InitializationWaiter {
 public:
@@ -30,6 +32,7 @@ private:
     Template<ChestPack> _chestPackTemplate;
     Ref<SceneObject> _chestPackContainer;
     Ref<LayoutGroup> _layoutGroup;
+    Ref<EquipmentShower> _equipmentShower; ///< The showcase at the top, which turns its pages by itself.
 
     Ref<Component> _lastTile;
     float _lastPurchaseTime = 0;
@@ -63,6 +66,16 @@ private:
     Ref<SceneObject> _container;
     std::vector<Ref<SceneObject>> _equipment;
     int _currentIndex = 0;
+};
+
+/// A prize of a chest, as a picture to tap.
+class ChestRewardItem final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+private:
+    Ref<Image> _image;
+    Ref<Button> _button;
 };
 
 } // namespace game

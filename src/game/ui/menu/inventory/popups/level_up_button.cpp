@@ -6,6 +6,7 @@
 namespace game {
 
 REGISTER_CLASS(LevelUpButton);
+REGISTER_CLASS(GradeButton);
 
 namespace {
 
@@ -64,6 +65,19 @@ void LevelUpButton::Refuse() {
     Broadcast(EventNotEnoughGold{.IsHardCurrency = false, .Count = missingGold});
     Feedback::Refused();
     (isEnoughParts ? NotEnoughtGold : NotEnoughtParts).Raise();
+}
+
+void GradeButton::Bind(Fields& fields) {
+    FIELDS(fields, _button, _gradesCountText);
+}
+
+void GradeButton::SetGradesCount(int count) {
+    _gradesCountText->SetText(std::to_string(count));
+    _button->Object().SetActive(count > 0);
+}
+
+void GradeButton::OnEnable() {
+    Listen(_button->Clicked, [this] { EventGradeTap.Raise(); });
 }
 
 } // namespace game

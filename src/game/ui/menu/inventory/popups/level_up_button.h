@@ -40,4 +40,20 @@ private:
     float _slipEndTime = 0; ///< Unscaled. Until then a tap is taken for the second half of a double tap.
 };
 
+/// A counter button of the same family: it shows how many attachments there are to look at, and only when there are.
+class GradeButton final : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void SetGradesCount(int count);
+
+    Event<> EventGradeTap;
+
+private:
+    void OnEnable() override;
+
+    Ref<Button> _button;
+    Ref<Label> _gradesCountText;
+};
+
 } // namespace game
