@@ -144,7 +144,7 @@ void SoundManager::Play(SoundType type, float pitch, float volume) {
         return;
     _soundSource->SetVolume(EffectsGain(SoundVolume() * volume));
     _soundSource->SetPitch(pitch);
-    _soundSource->PlayOnce(_soundLibrary->Sound(type));
+    _soundSource->PlayOnce(SoundTrack(type));
 }
 
 bool SoundManager::IsTimeToPlay(SoundType type) {
@@ -158,8 +158,16 @@ bool SoundManager::IsTimeToPlay(SoundType type) {
 void SoundManager::StartTrack() {
     _isTrackWaiting = false;
     _musicSource->SetVolume(0);
-    _musicSource->PlayLoop(_soundLibrary->Music(_currentMusic));
+    _musicSource->PlayLoop(MusicTrack(_currentMusic));
     DoFade(MusicVolume());
+}
+
+Asset<AudioClip> SoundManager::SoundTrack(SoundType type) const {
+    return _soundLibrary ? _soundLibrary->Sound(type) : nullptr;
+}
+
+Asset<AudioClip> SoundManager::MusicTrack(MusicType type) const {
+    return _soundLibrary ? _soundLibrary->Music(type) : nullptr;
 }
 
 void SoundManager::DoFade(float volume, Action<> onComplete) {

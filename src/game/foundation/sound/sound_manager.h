@@ -53,6 +53,9 @@ private:
     void Play(SoundType type, float pitch, float volume);
     bool IsTimeToPlay(SoundType type);
     void StartTrack();
+    /// Empty when there is no library.
+    Asset<AudioClip> SoundTrack(SoundType type) const;
+    Asset<AudioClip> MusicTrack(MusicType type) const;
     void DoFade(float volume, Action<> onComplete = nullptr);
     void BoundPlayMusic(MusicType type) { PlayMusic(type); }
     void BoundPlaySound(SoundType type) { PlaySound(type); }

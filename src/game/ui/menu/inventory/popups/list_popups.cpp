@@ -72,7 +72,7 @@ void PopupGunGradesList::Set(std::shared_ptr<GunSave> gunSave, GunGradeSlotId sl
 void PopupGunGradesList::OnEnable() {
     Listen(_closeButton->Clicked, &PopupGunGradesList::Close);
     Listen(Data().GradesDataManager().EventDataChanged, &PopupGunGradesList::OnDataUpdate);
-    Listen(Bus<EventShowGunItemInfo>(), &PopupGunGradesList::Close);
+    Listen(Bus<EventShowGunItemInfo>(), &PopupGunGradesList::OnShowGunItemInfo);
     Listen(Bus<EventGunGradeSelected>(), &PopupGunGradesList::OnGunGradeSelected);
 }
 

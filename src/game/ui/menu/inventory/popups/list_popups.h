@@ -77,6 +77,8 @@ private:
     void OnEnable() override;
     void Disabled() override { StopListening(); }
     void OnDataUpdate() { Set(_gunSave, _gunGradeSlotId); }
+    /// An attachment's own popup is opening above.
+    void OnShowGunItemInfo(const EventShowGunItemInfo& /*event*/) { Close(); }
     void OnGunGradeSelected(const EventGunGradeSelected& event);
 
     Ref<Button> _closeButton;
