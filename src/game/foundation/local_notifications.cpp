@@ -62,29 +62,21 @@ void LocalNotifications::ScheduleRetention() {
         {RetentionIdDay3, ScheduleTime(RetentionHoursDay3)},
         {RetentionIdDay7, ScheduleTime(RetentionHoursDay7)},
     }};
-    for (const auto& reminder : reminders)
-        Cancel(reminder.first);
     size_t text = Random::Range(0, static_cast<int>(RetentionKey.size()));
     for (const auto& [id, time] : reminders)
         ScheduleWithId(id, RetentionKey[text++ % RetentionKey.size()], time);
 }
 
 void LocalNotifications::ScheduleDailyChest(int hours) {
-    const DateTime time = ScheduleTime(std::chrono::hours(hours));
-    Cancel(DailyChest);
-    ScheduleWithId(DailyChest, ArrayExtensions::Random(DailyChestKeys), time);
+    ScheduleWithId(DailyChest, ArrayExtensions::Random(DailyChestKeys), ScheduleTime(std::chrono::hours(hours)));
 }
 
 void LocalNotifications::ScheduleDailyReward() {
-    const DateTime time = ScheduleTime(24h);
-    Cancel(DailyReward);
-    ScheduleWithId(DailyReward, ArrayExtensions::Random(DailyChestKeys), time);
+    ScheduleWithId(DailyReward, ArrayExtensions::Random(DailyChestKeys), ScheduleTime(24h));
 }
 
 void LocalNotifications::ScheduleEnergy(int minutes) {
-    const DateTime time = ScheduleTime(std::chrono::minutes(minutes));
-    Cancel(Energy);
-    ScheduleWithId(Energy, EnergyKey, time);
+    ScheduleWithId(Energy, EnergyKey, ScheduleTime(std::chrono::minutes(minutes)));
 }
 
 void LocalNotifications::Cancel(std::string_view id) {
@@ -106,6 +98,7 @@ Routine LocalNotifications::ScheduleRetentionLater() {
 void LocalNotifications::ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time) {
     if (!_initialized)
         return;
+    Cancel(id);
     platform::Notification notification{.Id = NumericId(id), .Data = std::string(id)};
     ScheduleNotification(notification, bodyKey, time, IconGameName, IconSmallName, DefaultChannelId);
 }

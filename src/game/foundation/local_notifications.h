@@ -35,7 +35,7 @@ public:
 private:
     void OnSchedulerReady(bool isSupported);
     Routine ScheduleRetentionLater();
-    /// Replaces nothing by itself: its callers cancel first.
+    /// Replaces the pending one with that id.
     void ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time);
     void ScheduleNotification(platform::Notification& notification, std::string_view bodyKey, DateTime time,
                               std::string_view largeIcon, std::string_view smallIcon, std::string_view channelId);
