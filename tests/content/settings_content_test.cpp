@@ -154,7 +154,7 @@ TEST_F(SettingsContent, NoStartKitHealsOrTakesASkillPastItsTop) {
     }
 }
 
-TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWave) {
+TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWaveAndPayForEachWave) {
     EXPECT_THAT(Root().MapsIds(), testing::UnorderedElementsAreArray(All<MapId>()));
     EXPECT_EQ(Root().MapsIds().back(), MapId::Survival);
     constexpr int GeneratedDays = 10;
@@ -169,6 +169,9 @@ TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWave) {
             for (const BalanceWave& wave : waves)
                 EXPECT_THAT(wave.Enemys, testing::Each(testing::Field(&BalancePack::Count, testing::Gt(0))));
             ExpectGrantable(Data().PrizeManager().Prizes(id, day, false));
+            // Survival is played for its score, not for what its waves pay.
+            for (int wave = 0; id != MapId::Survival && wave < std::ssize(waves); ++wave)
+                EXPECT_FALSE(Data().PrizeManager().Prizes(id, day, wave, false).empty()) << "wave " << wave;
         }
     }
 }
