@@ -8,6 +8,12 @@ namespace game {
 
 enum class AchievementDifficulty { Daily = 0, Weekly = 1 };
 
+/// How far a task has come, as a pair of numbers. The tasks themselves keep their counts in the player record.
+struct AchievementData {
+    int Count = 0;
+    int MaxCount = 0;
+};
+
 /// A daily or weekly task; its class says what it counts. There is one object for each entry of the pool, which
 /// `AchievementsManager` binds to a saved record whenever the task is in a list. Only then does it have a count.
 class Achievement : public Bindable, public Trackable {

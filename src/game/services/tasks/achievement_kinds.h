@@ -41,6 +41,11 @@ private:
     int Worth(const EventGetCurrency& event) const override { return event.CurrencyId == CurrencyId ? event.Count : 0; }
 };
 
+/// A kill as the tasks would be told it. The kill tasks hear `EventEnemyDeath` itself, and nothing raises this.
+struct AchieveEventKillEnemy : GameEvent {
+    game::EnemyTypeId EnemyTypeId{};
+};
+
 /// Kills of some kinds of enemy. It is drawn only while the present day has one of them.
 class KillEnemyAchievement final : public CountingAchievement<EventEnemyDeath> {
 public:

@@ -11,6 +11,9 @@ namespace game {
 /// It grants nothing; the caller of `TakePrize` and `OpenChest` does.
 class AchievementsManager final : public Trackable {
 public:
+    /// How the times of the last checks are stored: `FormatDate` writes it, in local time.
+    static constexpr std::string_view TimeFormatConst = "yyyyMMddHHmmss";
+
     AchievementsManager(SaveData& save, const AchievementsStaticData& achievementsStaticData);
     AchievementsManager(const AchievementsManager&) = delete;
 
