@@ -111,18 +111,21 @@ TEST_F(GamesService, TheFirstDifferenceDecidesWhichRecordIsBetter) {
 TEST_F(GamesService, ACloudCopyThatCannotBeReadChangesNeitherRecord) {
     Start();
     const std::string local = Data().SaveData().SaveString();
-    const std::pair<std::optional<CloudStatus>, std::string> cases[] = {{CloudStatus::OpenFailed, "{}"},
-                                                                        {CloudStatus::Failed, "{}"},
-                                                                        {{}, "{\"Gold\": "},
-                                                                        {{}, "{\"Gold\": []}"},
-                                                                        {{}, ""}};
-    for (const auto& [failure, text] : cases) {
+    const std::tuple<std::optional<CloudStatus>, std::string, std::string_view> cases[] = {
+        {CloudStatus::OpenFailed, "{}", "Error opening saved game: OpenFailed"},
+        {CloudStatus::Failed, "{}", "Error loading from cloud: Failed"},
+        {{}, "{\"Gold\": ", ""},
+        {{}, "{\"Gold\": []}", ""},
+        {{}, "", ""}};
+    for (const auto& [failure, text, error] : cases) {
         Games->ReadFailure = failure;
         Games->Slot = text;
         EXPECT_EQ(Sync(), false) << text;
         EXPECT_EQ(Games->Slot, text);
         EXPECT_EQ(Data().SaveData().SaveString(), local);
-        EXPECT_EQ(TakeErrors().empty(), !failure);
+        const std::string errors = TakeErrors();
+        EXPECT_EQ(errors.empty(), !failure);
+        EXPECT_THAT(errors, HasSubstr(error));
     }
 }
 

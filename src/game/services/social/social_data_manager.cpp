@@ -104,12 +104,12 @@ void SocialDataManager::OnSignedIn(bool isSignedIn) {
     if (!isSignedIn)
         return;
     SocialManager::SocialApiInitialized().Remove(this, &SocialDataManager::OnSignedIn);
-    if (SaveData.Checks.Add(CheckId::AchForOldPlayers))
-        PostAchievementsOfOldPlayers();
+    CheckFinishedAchievements();
 }
 
-/// What was earned before there were achievements. It goes to the service only, and not into the record.
-void SocialDataManager::PostAchievementsOfOldPlayers() const {
+void SocialDataManager::CheckFinishedAchievements() {
+    if (!SaveData.Checks.Add(CheckId::AchForOldPlayers))
+        return;
     const auto post = [this](AchievementId id) {
         SocialManager::SetAchievementProgress(SocialData().GetAchievementId(id), Unlocked);
     };

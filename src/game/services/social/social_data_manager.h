@@ -34,6 +34,9 @@ public:
     /// the menu is loaded afresh and `callback` is not called; otherwise it hears whether the record was uploaded.
     void CheckSaves(Action<bool> callback);
     static bool IsCloudBetterSave(const game::SaveData& localSave, const game::SaveData& cloudSave);
+    /// Unlocks, once a record, what was earned before there were achievements. It posts to the service only, and
+    /// leaves the record to be stored with its next change.
+    void CheckFinishedAchievements();
 
     Event<AchievementId, int> OnAchievementProgressChanged;
     Event<LeaderboardId, int64_t> OnLeaderboardProgressChanged;
@@ -42,7 +45,6 @@ public:
 
 private:
     void OnSignedIn(bool isSignedIn);
-    void PostAchievementsOfOldPlayers() const;
     void KeepBetterSave(const CloudSave& cloud, const Action<bool>& callback);
 };
 

@@ -12,10 +12,11 @@ namespace {
 using platform::CloudStatus;
 
 struct State {
-    bool IsInitialized = false;
-    bool IsInitializeInProgress = false;
-    OrderedMap<std::string, int> AchievementsProgressCash;
-    OrderedMap<std::string, int64_t> LeaderboardsProgressCash;
+    bool _isInitialized = false;
+    bool _isInitializeInProgress = false;
+    platform::GamesService* _savedGameClient = nullptr; ///< Taken at the sign-in.
+    OrderedMap<std::string, int> _achievementsProgressCash;
+    OrderedMap<std::string, int64_t> _leaderboardsProgressCash;
     Event<bool> SocialApiInitialized;
     Event<bool> PostLeaderboardScoreResult;
     Event<bool> PostAchievementResult;
@@ -52,11 +53,11 @@ void PostAchievement(const std::string& id, int progress) {
 }
 
 void SendCaches() {
-    if (!state->IsInitialized)
+    if (!state->_isInitialized)
         return;
-    for (const auto& [id, score] : std::exchange(state->LeaderboardsProgressCash, {}))
+    for (const auto& [id, score] : std::exchange(state->_leaderboardsProgressCash, {}))
         PostScore(id, score);
-    for (const auto& [id, progress] : std::exchange(state->AchievementsProgressCash, {}))
+    for (const auto& [id, progress] : std::exchange(state->_achievementsProgressCash, {}))
         PostAchievement(id, progress);
 }
 
@@ -70,20 +71,29 @@ void KeepHighest(OrderedMap<std::string, Value>& cache, const OrderedMap<std::st
 
 void OnAuthenticated(bool isSignedIn) {
     Log::Write(LogLevel::Info, isSignedIn ? "Authentication successful" : "Authentication failed");
-    state->IsInitialized = isSignedIn;
+    state->_isInitialized = isSignedIn;
+    if (isSignedIn)
+        state->_savedGameClient = &Service();
     SendCaches();
-    state->IsInitializeInProgress = false;
+    state->_isInitializeInProgress = false;
     state->SocialApiInitialized.Raise(isSignedIn);
 }
 
-bool CanReachCloud(LogLevel ifNot) {
-    if (!state->IsInitialized)
+/// The saved-game client, or none after a warning (or, for `ifNot` Error, an error).
+platform::GamesService* SavedGameClient(LogLevel ifNot) {
+    if (!state->_isInitialized)
         Log::Write(ifNot, "The player is not signed in to the games service");
-    return state->IsInitialized;
+    else if (!state->_savedGameClient)
+        Log::Write(ifNot, "Saved game client is null");
+    return state->_isInitialized ? state->_savedGameClient : nullptr;
 }
 
-void LogCloudError(std::string_view what, CloudStatus status) {
-    Log::Error("{0}: {1}", status == CloudStatus::OpenFailed ? "Error opening saved game" : what, status);
+/// An answer that is no success, where `failed` says what went wrong after the saved game was opened.
+void LogCloudError(fmt::format_string<const CloudStatus&> failed, CloudStatus status) {
+    if (status == CloudStatus::OpenFailed)
+        Log::Error("Error opening saved game: {0}", status);
+    else
+        Log::Error(failed, status);
 }
 
 } // namespace
@@ -101,12 +111,12 @@ Event<bool>& SocialManager::PostAchievementResult() {
 }
 
 void SocialManager::Init() {
-    if (!state->IsInitialized && !std::exchange(state->IsInitializeInProgress, true))
+    if (!state->_isInitialized && !std::exchange(state->_isInitializeInProgress, true))
         Service().SignIn({Forever(), &OnAuthenticated});
 }
 
 bool SocialManager::IsInitialized() {
-    return state->IsInitialized;
+    return state->_isInitialized;
 }
 
 void SocialManager::ShowAchievements() {
@@ -124,7 +134,7 @@ void SocialManager::SetAchievementProgress(const std::string& achievementId, int
 }
 
 void SocialManager::SetAchievementProgress(const OrderedMap<std::string, int>& scores) {
-    KeepHighest(state->AchievementsProgressCash, scores);
+    KeepHighest(state->_achievementsProgressCash, scores);
     SendCaches();
 }
 
@@ -133,27 +143,29 @@ void SocialManager::ReportScore(int64_t score, const std::string& leaderboardId)
 }
 
 void SocialManager::ReportScore(const OrderedMap<std::string, int64_t>& scores) {
-    KeepHighest(state->LeaderboardsProgressCash, scores);
+    KeepHighest(state->_leaderboardsProgressCash, scores);
     SendCaches();
 }
 
 void SocialManager::SaveToCloud(const std::string& jsonData, Action<bool> onSaveComplete) {
-    if (!CanReachCloud(LogLevel::Warning))
+    platform::GamesService* const client = SavedGameClient(LogLevel::Warning);
+    if (!client)
         return onSaveComplete(false);
     const auto onAnswer = [onSaveComplete](CloudStatus status) {
         if (status == CloudStatus::Success)
             Log::Info("Successfully saved to cloud");
         else
-            LogCloudError("Error saving to cloud", status);
+            LogCloudError("Error saving to cloud: {0}", status);
         onSaveComplete(status == CloudStatus::Success);
     };
     // The clock is local already, so it must not be shifted again.
     const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(Calendar::LocalNow()));
-    Service().WriteSlot(SlotName, jsonData, fmt::format("Last saved: {0:%x %X}", now), {Forever(), onAnswer});
+    client->WriteSlot(SlotName, jsonData, fmt::format("Last saved: {0:%x %X}", now), {Forever(), onAnswer});
 }
 
 void SocialManager::LoadFromCloud(Action<const CloudSave&> onLoadComplete) {
-    if (!CanReachCloud(LogLevel::Warning))
+    platform::GamesService* const client = SavedGameClient(LogLevel::Warning);
+    if (!client)
         return onLoadComplete({});
     const auto onAnswer = [onLoadComplete](CloudStatus status, const std::string& text) {
         if (status == CloudStatus::Success) {
@@ -162,15 +174,16 @@ void SocialManager::LoadFromCloud(Action<const CloudSave&> onLoadComplete) {
         } else if (status == CloudStatus::Empty) {
             onLoadComplete({});
         } else {
-            LogCloudError("Error loading from cloud", status);
+            LogCloudError("Error loading from cloud: {0}", status);
             onLoadComplete({.IsError = true});
         }
     };
-    Service().ReadSlot(SlotName, {Forever(), onAnswer});
+    client->ReadSlot(SlotName, {Forever(), onAnswer});
 }
 
 void SocialManager::DeleteCloudSave(Action<bool> onDeleteComplete) {
-    if (!CanReachCloud(LogLevel::Error))
+    platform::GamesService* const client = SavedGameClient(LogLevel::Error);
+    if (!client)
         return onDeleteComplete(false);
     const auto onAnswer = [onDeleteComplete](CloudStatus status) {
         const bool isGone = status == CloudStatus::Success || status == CloudStatus::Empty;
@@ -180,7 +193,7 @@ void SocialManager::DeleteCloudSave(Action<bool> onDeleteComplete) {
             Log::Error("Error deleting cloud save: {0}", status);
         onDeleteComplete(isGone);
     };
-    Service().DeleteSlot(SlotName, {Forever(), onAnswer});
+    client->DeleteSlot(SlotName, {Forever(), onAnswer});
 }
 
 } // namespace game
