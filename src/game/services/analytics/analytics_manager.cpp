@@ -23,17 +23,17 @@ void AnalyticsManager::Init() {
 void AnalyticsManager::LogStartLevel() {
     _damage.clear();
     _analyticsServiceController->SendWithProgress("level_start");
-    VEXAnalyticManager::OnLevelStarted();
+    _vexAnalyticManager.OnLevelStarted();
 }
 
 void AnalyticsManager::LogWinLevel() {
     _analyticsServiceController->SendWithProgress("level_end");
-    VEXAnalyticManager::OnLevelEnded(true);
+    _vexAnalyticManager.OnLevelEnded(true);
 }
 
 void AnalyticsManager::LogLoseLevel() {
     _analyticsServiceController->SendWithProgress("EventLevelLose");
-    VEXAnalyticManager::OnLevelEnded(false);
+    _vexAnalyticManager.OnLevelEnded(false);
 }
 
 void AnalyticsManager::LogRestartLevel() {
@@ -107,7 +107,7 @@ void AnalyticsManager::LogAdSuggested(std::string_view placeId) {
 }
 
 void AnalyticsManager::LogAdShowed(AdsPlacementNameId placeId, int count) {
-    VEXAnalyticManager::LogShowAdsEvent(static_cast<int>(placeId), count);
+    _vexAnalyticManager.LogShowAdsEvent(static_cast<int>(placeId), count);
     _analyticsServiceController->Send("EventAdShowed", {{"ParameterPlaceId", EnumName(placeId)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/foundation/ids/ads_placement_name_id.h"
 #include "game/foundation/prelude.h"
+#include "game/services/analytics/vex_analytic_manager.h"
 
 namespace game::Analytics {
 
@@ -58,6 +59,7 @@ private:
 
     OrderedMap<EnemyTypeId, int> _damage; ///< In this level, in the order of each kind's first hit.
     std::unique_ptr<AnalyticsServiceController> _analyticsServiceController;
+    VEXAnalyticManager _vexAnalyticManager;
 };
 
 using TutorialStepStatus = AnalyticsManager::TutorialStepStatus;

@@ -3,14 +3,20 @@
 #include "game/data/data_manager.h"
 #include "game/services/loomkit/reports/analytics_manager.h"
 #include "game/services/loomkit/reports/analytics_service.h"
-#include "game/services/loomkit/vx_manager.h"
 #include "platform/services.h"
 
 namespace game::Analytics {
 namespace {
 
-const OrderedMap<CurrencyId, std::string> CurrencyNames{
-    {CurrencyId::Soft, "SC"}, {CurrencyId::Hard, "HC"}, {CurrencyId::Tickets, "TS"}};
+struct CurrencyNames {
+    std::string_view Balance;
+    std::string_view Name;
+};
+
+const OrderedMap<CurrencyId, CurrencyNames> CurrencyParameters{
+    {CurrencyId::Soft, {AnalyticsServiceController::ParameterSC, "SC"}},
+    {CurrencyId::Hard, {AnalyticsServiceController::ParameterHC, "HC"}},
+    {CurrencyId::Tickets, {AnalyticsServiceController::ParameterTS, "TS"}}};
 
 void LogMessage(const std::string& sender, const platform::TextMap& data) {
     Log::Info("Received a new message from: {0}", sender);
@@ -27,9 +33,9 @@ void AnalyticsServiceController::Init() {
 void AnalyticsServiceController::OnDependenciesChecked(platform::DependencyStatus status) {
     if (status != platform::DependencyStatus::Available)
         return Log::Error("Could not resolve the dependencies of the analytics service: {0}", status);
-    _isServiceReady = true;
+    _serviceApp = platform::Current().Analytics.get();
 
-    platform::AnalyticsService& service = *platform::Current().Analytics;
+    platform::AnalyticsService& service = *_serviceApp;
     service.ReportUncaughtExceptionsAsFatal();
     service.PushTokenReceived.Add(this, [] { Log::Info("Received Registration Token: "); });
     service.PushMessageReceived.Add(this, &LogMessage);
@@ -37,7 +43,7 @@ void AnalyticsServiceController::OnDependenciesChecked(platform::DependencyStatu
 }
 
 void AnalyticsServiceController::Send(const std::string& name, const Parameters& parameters) const {
-    if (_isServiceReady)
+    if (_serviceApp)
         Loomkit::LogServiceEvent(name, parameters);
 }
 
@@ -52,26 +58,13 @@ void AnalyticsServiceController::SendWithProgress(const std::string& name, const
 
 void AnalyticsServiceController::SendCurrency(const std::string& name, int amount, CurrencyId currency,
                                               std::string_view place) const {
-    const std::string* currencyName = CurrencyNames.Find(currency);
-    if (!currencyName)
+    const CurrencyNames* names = CurrencyParameters.Find(currency);
+    if (!names)
         return Send(name);
-    Send(name, {{"Parameter" + *currencyName, std::to_string(Data().ResourceDataManager().CurrencyCount(currency))},
+    Send(name, {{std::string(names->Balance), std::to_string(Data().ResourceDataManager().CurrencyCount(currency))},
                 {"currency", amount},
                 {"destination", std::string(place)},
-                {"virtual_currency_name", *currencyName}});
-}
-
-void VEXAnalyticManager::OnLevelStarted() {
-    LevelsDataManager& levels = Data().LevelsDataManager();
-    Loomkit::Hub().OnGameStarted(levels.GetMapLevelDay(levels.CurrentMap(), levels.MapProgress().Level) + 1);
-}
-
-void VEXAnalyticManager::OnLevelEnded(bool isWin) {
-    Loomkit::Hub().OnGameFinished(isWin, 0);
-}
-
-void VEXAnalyticManager::LogShowAdsEvent(int id, int count) {
-    Loomkit::Hub().analyticsManager->AddCustomEvent(id, count);
+                {"virtual_currency_name", std::string(names->Name)}});
 }
 
 } // namespace game::Analytics

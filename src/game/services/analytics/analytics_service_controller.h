@@ -10,8 +10,12 @@ using Parameters = std::vector<platform::EventParameter>;
 /// The game's client of the analytics service. It is ready once the service has found all that it needs of the device.
 class AnalyticsServiceController final : public Trackable {
 public:
+    static constexpr std::string_view ParameterSC = "ParameterSC";
+    static constexpr std::string_view ParameterHC = "ParameterHC";
+    static constexpr std::string_view ParameterTS = "ParameterTS";
+
     void Init();
-    bool IsServiceReady() const { return _isServiceReady; }
+    bool IsServiceReady() const { return _serviceApp != nullptr; }
 
     /// Dropped unless the service is ready.
     void Send(const std::string& name, const Parameters& parameters = {}) const;
@@ -22,15 +26,7 @@ public:
 private:
     void OnDependenciesChecked(platform::DependencyStatus status);
 
-    bool _isServiceReady = false;
-};
-
-/// The bridge to the kit's session report, which counts whether or not the analytics service is ready.
-class VEXAnalyticManager {
-public:
-    static void OnLevelStarted();
-    static void OnLevelEnded(bool isWin);
-    static void LogShowAdsEvent(int id, int count);
+    platform::AnalyticsService* _serviceApp = nullptr; ///< Set once the service has all that it needs.
 };
 
 } // namespace game::Analytics

@@ -10,6 +10,11 @@
 namespace game::Loomkit {
 namespace {
 
+/// Frames a second, or 0 for none.
+int Rate(int frames, float seconds) {
+    return frames > 0 && seconds > 0 ? RoundToInt(static_cast<float>(frames) / seconds) : 0;
+}
+
 int MillisecondsSince(float gameTime) {
     return static_cast<int>((Time::Now() - gameTime) * 1000);
 }
@@ -63,10 +68,17 @@ void AnalyticsManager::OnFrame() {
     // The first frame after a pause is as long as the pause was.
     if (_isPaused || std::exchange(_isFirstFrameAfterPause, false))
         return;
-    FrameSum& played = Hub().adsManager->IsInterstitialOrRewardedVisible() ? _ads : _noAds;
-    FrameSum& sum = _loading.Count < TIME_LOAD_NB ? _loading : played;
-    ++sum.Count;
-    sum.Seconds += Time::UnscaledDelta();
+    const float delta = Time::UnscaledDelta();
+    if (_timeNb < TIME_LOAD_NB) {
+        _timeLoad += delta;
+        ++_timeNb;
+    } else if (Hub().adsManager->IsInterstitialOrRewardedVisible()) {
+        _fpsAdsTime += delta;
+        ++_fpsAdsNb;
+    } else {
+        _fpsNoAdsTime += delta;
+        ++_fpsNoAdsNb;
+    }
 }
 
 void AnalyticsManager::OnApplicationPause(bool isPaused) {
@@ -87,19 +99,19 @@ void AnalyticsManager::OnApplicationQuit() {
 
 void AnalyticsManager::OnGameStarted(int level) {
     SessionData& session = GetSession();
-    if (std::exchange(_isGameRunning, true))
-        session.games.back().playtime = MillisecondsSince(_gamePlaytime);
+    if (_gameD)
+        _gameD->playtime = MillisecondsSince(_gamePlaytime);
     _gamePlaytime = Time::Now();
-    session.games.push_back({.level = level});
+    _gameD = &session.games.emplace_back(GameData{.level = level});
     ++session.nb_start;
     LogSession();
 }
 
 void AnalyticsManager::OnGameFinished(bool isWin, float score) {
-    if (!std::exchange(_isGameRunning, false))
+    if (!_gameD)
         return;
     SessionData& session = GetSession();
-    GameData& game = session.games.back();
+    GameData& game = *std::exchange(_gameD, nullptr);
     game.score = score;
     game.playtime = MillisecondsSince(_gamePlaytime);
     game.status = isWin ? "WIN" : "LOSE";
@@ -154,7 +166,7 @@ void AnalyticsManager::EndSession() {
     }
     LogSession();
     _appData.session.reset();
-    _isGameRunning = false;
+    _gameD = nullptr;
 }
 
 void AnalyticsManager::Measure(SessionData& session) const {
@@ -165,12 +177,12 @@ void AnalyticsManager::Measure(SessionData& session) const {
     session.app_tracking_status = ads.GetAppTrackingStatus();
 
     session.playtime = MillisecondsSince(_sessionPlaytime);
-    session.time_load = RoundToInt(_loading.Seconds);
-    session.time_no_ads = RoundToInt(_noAds.Seconds);
-    session.time_ads = RoundToInt(_ads.Seconds);
-    session.fps = FrameSum{_noAds.Count + _ads.Count, _noAds.Seconds + _ads.Seconds}.Rate();
-    session.fps_no_ads = _noAds.Rate();
-    session.fps_ads = _ads.Rate();
+    session.time_load = RoundToInt(_timeLoad);
+    session.time_no_ads = RoundToInt(_fpsNoAdsTime);
+    session.time_ads = RoundToInt(_fpsAdsTime);
+    session.fps = Rate(_fpsNoAdsNb + _fpsAdsNb, _fpsNoAdsTime + _fpsAdsTime);
+    session.fps_no_ads = Rate(_fpsNoAdsNb, _fpsNoAdsTime);
+    session.fps_ads = Rate(_fpsAdsNb, _fpsAdsTime);
     if (!session.games.empty() && session.games.back().playtime == 0)
         session.games.back().playtime = MillisecondsSince(_gamePlaytime);
 }

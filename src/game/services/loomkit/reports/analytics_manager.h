@@ -30,14 +30,6 @@ public:
     SessionData& GetSession();
 
 private:
-    /// Frames, and the unscaled seconds that they took.
-    struct FrameSum {
-        int Count = 0;
-        float Seconds = 0;
-
-        int Rate() const { return Count > 0 && Seconds > 0 ? RoundToInt(static_cast<float>(Count) / Seconds) : 0; }
-    };
-
     void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
@@ -53,13 +45,18 @@ private:
 
     bool _onStart = false;
     AppData _appData;
-    bool _isGameRunning = false; ///< If so, it is the session's last.
-    float _gamePlaytime = 0;     ///< Game time at its start.
+    GameData* _gameD = nullptr; ///< The session's last game while it runs.
+    float _gamePlaytime = 0;    ///< Game time at its start.
     float _sessionPlaytime = 0;
 
-    FrameSum _loading;
-    FrameSum _noAds;
-    FrameSum _ads;
+    // Unscaled seconds and frames, since launch. A frame counts towards the loading time, or as one with or without a
+    // full-screen advertisement.
+    float _timeLoad = 0;
+    int _timeNb = 0;
+    float _fpsNoAdsTime = 0;
+    int _fpsNoAdsNb = 0;
+    float _fpsAdsTime = 0;
+    int _fpsAdsNb = 0;
     bool _isPaused = false;
     bool _isFirstFrameAfterPause = false;
 };
