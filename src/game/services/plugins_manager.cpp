@@ -19,13 +19,18 @@ Ref<LocalNotifications> PluginsManager::LocalNotifications() const {
     return _localNotifications.get();
 }
 
+void PluginsManager::OnAwake() {
+    Object().KeepAcrossScenes();
+    _gameNotificationsManager = platform::Current().Notifications;
+}
+
 void PluginsManager::OnStart() {
     Application::SetTargetFrameRate(FrameRate);
     StartTask(StartServices());
 }
 
 Routine PluginsManager::StartServices() {
-    _localNotifications = std::make_shared<game::LocalNotifications>(platform::Current().Notifications);
+    _localNotifications = std::make_shared<game::LocalNotifications>(_gameNotificationsManager);
     _localNotifications->Initialize();
 
     while (!platform::Current().Device->IsNetworkReachable())

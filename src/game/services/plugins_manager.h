@@ -3,6 +3,10 @@
 #include "game/foundation/components/singleton_behaviour.h"
 #include "game/services/analytics/analytics_manager.h"
 
+namespace platform {
+class Notifications;
+}
+
 namespace game {
 
 class LocalNotifications;
@@ -16,10 +20,11 @@ public:
     Ref<game::LocalNotifications> LocalNotifications() const;
 
 private:
-    void OnAwake() override { Object().KeepAcrossScenes(); }
+    void OnAwake() override;
     void OnStart() override;
     Routine StartServices();
 
+    std::shared_ptr<platform::Notifications> _gameNotificationsManager; ///< The device's scheduler.
     std::shared_ptr<game::LocalNotifications> _localNotifications;
     game::Analytics::AnalyticsManager _analyticsManager;
 };

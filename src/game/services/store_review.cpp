@@ -4,6 +4,11 @@
 #include "game/foundation/events/events.h"
 
 namespace game {
+namespace {
+
+Global<Action<>> _onCantShowNativePopup;
+
+} // namespace
 
 void StoreReview::RequestPopup() {
     if (!Data().PlayerDataManager().IsReviewDone())
@@ -12,6 +17,11 @@ void StoreReview::RequestPopup() {
 
 void StoreReview::ShowPopup() {
     Broadcast(EventShowReviewPopup{});
+}
+
+void StoreReview::TryShowNativePopup(Action<> onCantShowNativePopup) {
+    *_onCantShowNativePopup = std::move(onCantShowNativePopup);
+    ShowPopup();
 }
 
 } // namespace game

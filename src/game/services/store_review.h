@@ -10,8 +10,8 @@ public:
     /// Unless the player has done so already.
     static void RequestPopup();
     static void ShowPopup();
-    /// The game's own popup stands in for the store's, so the callback is never needed.
-    static void TryShowNativePopup(const Action<>& /*onCantShowNativePopup*/) { ShowPopup(); }
+    /// The game's own popup stands in for the store's, so the callback is kept and never needed.
+    static void TryShowNativePopup(Action<> onCantShowNativePopup);
 };
 
 } // namespace game

@@ -21,20 +21,23 @@ struct RewardedVideoCommand::Request final : Trackable {
         if (!IsWaiting)
             return;
         StopWaiting();
-        (isRewarded ? OnRewarded : OnFailed)();
+        (isRewarded ? _onRewarded : _onFailed)();
     }
 
-    AdsPlacementNameId PlacementName{};
-    Action<> OnRewarded;
-    Action<> OnFailed;
+    AdsPlacementNameId _placementName{};
+    Action<> _onRewarded;
+    Action<> _onFailed;
+    std::string _placementId; ///< Kept for the services that tell placements apart by id; the kit does not.
     bool IsWaiting = true;
 };
 
-RewardedVideoCommand::RewardedVideoCommand(AdsPlacementNameId placementName, Action<> onRewarded, Action<> onFailed)
+RewardedVideoCommand::RewardedVideoCommand(AdsPlacementNameId placementName, Action<> onRewarded, Action<> onFailed,
+                                           std::string placementId)
     : _request(std::make_shared<Request>()) {
-    _request->PlacementName = placementName;
-    _request->OnRewarded = std::move(onRewarded);
-    _request->OnFailed = std::move(onFailed);
+    _request->_placementName = placementName;
+    _request->_onRewarded = std::move(onRewarded);
+    _request->_onFailed = std::move(onFailed);
+    _request->_placementId = std::move(placementId);
 
     AdsManager::EventRewrdedDone().Add(_request.get(), [request = _request] { request->End(true); });
     AdsManager::EventRewardedShowError().Add(_request.get(), [request = _request] { request->End(false); });
@@ -47,7 +50,7 @@ RewardedVideoCommand::RewardedVideoCommand(AdsPlacementNameId placementName, Act
 void RewardedVideoCommand::Execute() const {
     // A callback may destroy this command.
     const std::shared_ptr<Request> request = _request;
-    const AdsPlacementNameId placement = request->PlacementName;
+    const AdsPlacementNameId placement = request->_placementName;
     if (ResourceDataManager& wallet = Data().ResourceDataManager(); wallet.AdsCoins() > 0) {
         wallet.AddAdsCoins(-1, EnumName(placement));
         request->End(true);

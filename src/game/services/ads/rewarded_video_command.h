@@ -13,7 +13,8 @@ namespace game {
 /// video closes. The request listens from its creation, so execute it at once. It need not be kept.
 class RewardedVideoCommand {
 public:
-    RewardedVideoCommand(AdsPlacementNameId placementName, Action<> onRewarded, Action<> onFailed = nullptr);
+    RewardedVideoCommand(AdsPlacementNameId placementName, Action<> onRewarded, Action<> onFailed = nullptr,
+                         std::string placementId = {});
 
     void Execute() const;
     /// Gives up the request; neither callback will run.

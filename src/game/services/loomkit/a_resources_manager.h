@@ -52,6 +52,10 @@ public:
         return {};
     }
 
+    /// Where a developer may count what lies under `path` against `nb`. Content is checked by its tests instead.
+    template <class T>
+    static void DebugCheckNbResources(const std::string& /*path*/, int /*nb*/) {}
+
 private:
     static void LogLoaded(std::string_view path, size_t count, const std::type_info& type);
     static void LogLine(std::string_view line);

@@ -4,8 +4,14 @@
 
 namespace game::Loomkit {
 
+class VxManager;
+
 /// The base of the kit's hub and of its sub-managers. Each of those puts itself on the hub when it wakes.
 class BaseManager : public Component {
+public:
+    /// The hub, from when it wakes. The same as `Hub()`.
+    static Ref<VxManager> VXMANAGER();
+
 protected:
     void OnApplicationQuit() override { isQuitting = true; }
     virtual void OnDestroyNotQuitting() {}

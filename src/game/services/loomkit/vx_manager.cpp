@@ -21,6 +21,10 @@ Ref<VxManager> VxManager::instance() {
     return *hub;
 }
 
+Ref<VxManager> BaseManager::VXMANAGER() {
+    return *hub;
+}
+
 bool VxManager::IsTestBuild() {
     return Application::IsDebugBuild;
 }
