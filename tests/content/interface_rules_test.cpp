@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "game/data/data_manager.h"
+#include "game/services/ads/ads_manager.h"
 #include "game/ui/level/endings/end_screens.h"
 #include "game/ui/level/endings/run_buttons.h"
 #include "game/ui/level/offers/ads_bonus_menu.h"
@@ -164,6 +165,8 @@ TEST_F(InterfaceContent, WindowsTakeEveryTouchButTheGloryKillsHelp) {
                              "SurvivalOver", "TryOutOver", "GloryKillHelp"}) {
         SceneObject& window = *manager->Object().Find(fmt::format("Safe/{}", path));
         window.SetActive(true);
+        // The banner lies above every window, and keeps clear of what they show by a rule of its own.
+        Ads::AdsManager::HideBanner();
         Interface::LayOut();
         for (const Vector2& point : points) {
             const Ref<SceneObject> touched = Interface::ObjectAt(point);

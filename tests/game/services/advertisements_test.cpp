@@ -138,21 +138,24 @@ TEST_F(Advertising, InterstitialsArePacedAndAlwaysReleaseTheirCaller) {
     }
 }
 
-TEST_F(Advertising, TheBannerIsKeptFromOldPlayers) {
+TEST_F(Advertising, TheBannerIsAsLastAskedAndKeptFromOldPlayers) {
     KitConfig().AndroidBanner = "unit";
     Start();
-    Ads::AdsManager::HideBanner();
-    EXPECT_FALSE(Mediation->IsBannerVisible);
-    Ads::AdsManager::ShowBanner();
-    EXPECT_TRUE(Mediation->IsBannerVisible);
+    const Loomkit::AdsManager& kit = *Hub().adsManager;
+    for (const bool isShown : {false, true, true, false}) {
+        (isShown ? Ads::AdsManager::ShowBanner : Ads::AdsManager::HideBanner)();
+        EXPECT_EQ(Mediation->IsBannerVisible, isShown);
+        EXPECT_EQ(kit.bannerHide(), !isShown);
+    }
 
     Data().SetCheckDone(CheckId::NoMoreInterstitials);
-    Ads::AdsManager::HideBanner();
     Ads::AdsManager::ShowBanner();
     EXPECT_FALSE(Mediation->IsBannerVisible);
+    EXPECT_TRUE(kit.bannerHide());
 }
 
 TEST_F(Advertising, AMissingBannerIsReportedOnce) {
+    KitConfig().AndroidBanner = "";
     Start();
     for (int i = 0; i < 3; ++i)
         Ads::AdsManager::HideBanner();
@@ -162,6 +165,7 @@ TEST_F(Advertising, AMissingBannerIsReportedOnce) {
 }
 
 TEST_F(Advertising, FailedLoadsAreRetriedAndOnlyTheFirstAsksTheBidder) {
+    KitConfig().AndroidBanner = "";
     KitConfig().BidderAndroidRewarded = "bids";
     Mediation->HasStock = false;
     Start();

@@ -91,7 +91,7 @@ TEST_F(Kit, APauseEndsTheSessionAndItsLengthIsInNoSum) {
     EXPECT_EQ(first.At("nb_start").Integer(), 1);
     EXPECT_THAT(ToJson(first.At("games")),
                 MatchesRegex(R"(..\"level\":1,\"score\":0(\.0)?,\"status\":\"START\",\"playtime\":(19|20)..\}.)"));
-    EXPECT_EQ(ToJson(first.At("events")), R"({"custom_event_3":4})");
+    EXPECT_EQ(ToJson(first.At("events")), R"({"banner_show":1,"custom_event_3":4})");
     EXPECT_THAT(ToJson(first.At("attribution")),
                 AllOf(HasSubstr(R"("campaign_id":"7","campaign_name":null)"), HasSubstr(R"("is_first_session":true)")));
 

@@ -11,7 +11,7 @@ struct State {
     Event<bool> RewardedStateChanged;
     Event<> RewardedDone;
     Event<> RewardedShowError;
-    float NextInterstitialTime = 0;
+    float _nextInterstitialTime = 0; ///< Seconds of unscaled time.
 };
 
 Global<State> state;
@@ -63,11 +63,11 @@ void AdsManager::ShowInterstitial() {
 }
 
 void AdsManager::UpdateInterstitialTime() {
-    state->NextInterstitialTime = Time::Unscaled() + StaticData::AdsPauseSeconds;
+    state->_nextInterstitialTime = Time::Unscaled() + StaticData::AdsPauseSeconds;
 }
 
 bool AdsManager::IsCanShowInterstitial() {
-    return Time::Unscaled() >= state->NextInterstitialTime;
+    return Time::Unscaled() >= state->_nextInterstitialTime;
 }
 
 } // namespace game::Ads

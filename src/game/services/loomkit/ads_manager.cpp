@@ -258,8 +258,9 @@ void AdsManager::HideBanner(bool hide) {
             VxConfig::LogWarning("[Ads] not init");
         return;
     }
-    Mediation().SetBannerVisible(!hide);
-    iBanner->Object().SetActive(!hide);
+    _bannerHide = hide;
+    Mediation().SetBannerVisible(!_bannerHide);
+    iBanner->Object().SetActive(!_bannerHide);
 }
 
 void AdsManager::SetBannerTransparency() {

@@ -35,6 +35,7 @@ public:
     float delayInterstitial() const { return _delayInterstitial; }
 
     void HideBanner(bool hide);
+    bool bannerHide() const { return _bannerHide; }
     void SetBannerTransparency();
     BooleanOverride bannerTransparencyOverride() const { return _bannerTransparencyOverride; }
     void SetBannerTransparencyOverride(BooleanOverride value);
@@ -95,6 +96,7 @@ private:
     bool _isEnableRewarded = false;
     bool _isEnableInterstitial = false;
     bool _isEnableBanner = false;
+    bool _bannerHide = true;             ///< As last asked, whether or not the banner has loaded yet.
     bool _isBannerMissingLogged = false; ///< Windows hide the banner each time they open: it is said once.
     bool isInterstitialFirstLoad = true;
     bool isRewardedFirstLoad = true;

@@ -2,7 +2,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/foundation.h"
 #include "game/hero/guns/shooter.h"
@@ -19,6 +22,8 @@
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace game {
 namespace {
@@ -501,6 +506,101 @@ TEST_F(LevelInterface, ARunKilledAfterAWaveGoesOnWithItsWaveSkillsCoinsAndHealth
     EXPECT_EQ(snapshot(), before);
     EXPECT_NEAR(Health().Hp(), health, 1) << "The chosen skill may regenerate";
     EXPECT_EQ(EnemyGenerator::Instance()->CurrentWave(), 1);
+}
+
+/// The advertisement banner's strip while it is on the screen.
+Ref<SceneObject> ShownBanner() {
+    Ref<SceneObject> shown;
+    World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
+        if (component.Object().Name() == "Banner")
+            shown = component.Object().Find("Strip");
+    });
+    return shown;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
+/// The buttons and texts of the level's interface that the banner lies over.
+std::vector<std::string> UnderTheBanner(const SceneObject& object, const Rect& banner) {
+    std::vector<std::string> covered;
+    if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->Alpha() == 0)
+        return covered;
+    // A backdrop that reaches past the banner on every side is no target.
+    const auto isBehind = [&](const Rect& rect) {
+        return rect.Min.x <= banner.Min.x && rect.Min.y <= banner.Min.y && rect.Max().x >= banner.Max().x &&
+               rect.Max().y > banner.Max().y;
+    };
+    if (const Element* element = Element::Find(object);
+        element && Overlap(element->ScreenRect(), banner) && !isBehind(element->ScreenRect())) {
+        const Ref<Label> label = object.GetComponent<Label>();
+        if (object.GetComponent<Button>() || (label && !label->Text().empty()))
+            covered.push_back(object.Path());
+    }
+    for (const SceneObject* child : object.Children())
+        if (child->IsActive()) {
+            const std::vector<std::string> below = UnderTheBanner(*child, banner);
+            covered.insert(covered.end(), below.begin(), below.end());
+        }
+    return covered;
+}
+
+TEST_F(LevelInterface, TheBannerShowsInPlayOverNothingThatIsTappedOrReadOnEveryShape) {
+    Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {GunId::Pistol, GunId::MP5, GunId::ShortGun};
+    for (const auto id : {GunId::MP5, GunId::ShortGun}) {
+        Data().SaveData().Guns[id] = std::make_shared<GunSave>();
+        Data().SaveData().Guns[id]->Id = id;
+    }
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1260), std::pair(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetWindowSize(width, height);
+        Enter();
+        const Ref<SceneObject> banner = ShownBanner();
+        ASSERT_TRUE(banner);
+        ASSERT_TRUE(IsShown("HeadsUp/Guns/Gun3"));
+        const Rect strip = Element::Of(*banner).ScreenRect();
+        EXPECT_EQ(strip.Size.x, width);
+
+        // It stays up under these two.
+        Broadcast(EventShowAdsMenu{});
+        Drive("wait 1.5");
+        Window("GloryKillHelp").SetActive(true);
+        Interface::LayOut();
+        EXPECT_TRUE(ShownBanner());
+        EXPECT_THAT(UnderTheBanner(Window(""), strip), testing::IsEmpty());
+    }
+}
+
+TEST_F(LevelInterface, TheBannerIsGoneUnderEveryWindowThatStopsPlayAndBackWhenPlayGoesOn) {
+    const std::pair<std::function<void()>, std::string_view> windows[] = {
+        {[this] { Drive("tap UIManager._pauseButton\nuntil PauseMenu 2"); }, "PauseScreen"},
+        {[this] { Drive("cheat Level Up\nuntil LevelUpMenu 3"); }, "SkillChoice"},
+        {[this] {
+             Broadcast(EventWaveEnded{.Wave = 0, .WavesCount = 4});
+             Drive("until WaveProgressMenu 3");
+         },
+         "WaveCleared"},
+        {[this] { Drive("cheat Kill Hero\nuntil DeathMenu 3"); }, "Revive"},
+    };
+    for (const auto& [open, window] : windows) {
+        SCOPED_TRACE(window);
+        Enter();
+        EXPECT_TRUE(ShownBanner());
+        open();
+        EXPECT_TRUE(IsShown(window));
+        EXPECT_FALSE(ShownBanner());
+    }
+
+    Enter();
+    GainLevels(1);
+    ChooseSkill();
+    EXPECT_TRUE(ShownBanner());
+    Broadcast(EventShowSettings{});
+    EXPECT_FALSE(ShownBanner());
+    Broadcast(EventLevelEnded{});
+    Drive("until WinMenu 3");
+    EXPECT_FALSE(ShownBanner());
 }
 
 } // namespace

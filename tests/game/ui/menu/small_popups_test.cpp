@@ -1,5 +1,6 @@
 #include "engine/render/environment.h"
 #include "engine/scene/world.h"
+#include "game/services/ads/ads_manager.h"
 #include "game/ui/menu/popups/popup_reward.h"
 #include "game/ui/menu/popups/popup_settings.h"
 #include "game/ui/menu/popups/popup_tutorial.h"
@@ -167,7 +168,10 @@ TEST_F(SmallPopups, SettingsRunTheCloseActionOfTheLatestOpening) {
     Show("  Settings: {extends: ui/menu/popups/settings}");
     int closed = 0;
     Get<PopupSettings>("Settings").Show({Forever(), [&] { ++closed; }});
-    Drive("wait 0.3\ntap 5 5");
+    Drive("wait 0.3");
+    // As the menu does, so that the corner is the popup's.
+    Ads::AdsManager::HideBanner();
+    Drive("tap 5 5");
     Get<PopupSettings>("Settings").Show();
     Drive("wait 0.3\ntap PopupSettings._closeButton");
     EXPECT_EQ(closed, 1);
