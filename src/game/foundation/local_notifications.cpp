@@ -64,19 +64,21 @@ void LocalNotifications::ScheduleRetention() {
     }};
     size_t text = Random::Range(0, static_cast<int>(RetentionKey.size()));
     for (const auto& [id, time] : reminders)
-        ScheduleWithId(id, RetentionKey[text++ % RetentionKey.size()], time);
+        ScheduleWithId(id, RetentionKey[text++ % RetentionKey.size()], time, IconGameName, IconSmallName);
 }
 
 void LocalNotifications::ScheduleDailyChest(int hours) {
-    ScheduleWithId(DailyChest, ArrayExtensions::Random(DailyChestKeys), ScheduleTime(std::chrono::hours(hours)));
+    ScheduleWithId(DailyChest, ArrayExtensions::Random(DailyChestKeys), ScheduleTime(std::chrono::hours(hours)),
+                   IconGameName, IconSmallName);
 }
 
 void LocalNotifications::ScheduleDailyReward() {
-    ScheduleWithId(DailyReward, ArrayExtensions::Random(DailyChestKeys), ScheduleTime(24h));
+    ScheduleWithId(DailyReward, ArrayExtensions::Random(DailyChestKeys), ScheduleTime(24h), IconGameName,
+                   IconSmallName);
 }
 
 void LocalNotifications::ScheduleEnergy(int minutes) {
-    ScheduleWithId(Energy, EnergyKey, ScheduleTime(std::chrono::minutes(minutes)));
+    ScheduleWithId(Energy, EnergyKey, ScheduleTime(std::chrono::minutes(minutes)), IconGameName, IconSmallName);
 }
 
 void LocalNotifications::Cancel(std::string_view id) {
@@ -95,12 +97,13 @@ Routine LocalNotifications::ScheduleRetentionLater() {
     ScheduleRetention();
 }
 
-void LocalNotifications::ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time) {
+void LocalNotifications::ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time,
+                                        std::string_view largeIcon, std::string_view smallIcon) {
     if (!_initialized)
         return;
     Cancel(id);
     platform::Notification notification{.Id = NumericId(id), .Data = std::string(id)};
-    ScheduleNotification(notification, bodyKey, time, IconGameName, IconSmallName, DefaultChannelId);
+    ScheduleNotification(notification, bodyKey, time, largeIcon, smallIcon, DefaultChannelId);
 }
 
 void LocalNotifications::ScheduleNotification(platform::Notification& notification, std::string_view bodyKey,

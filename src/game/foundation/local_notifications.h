@@ -36,7 +36,8 @@ private:
     void OnSchedulerReady(bool isSupported);
     Routine ScheduleRetentionLater();
     /// Replaces the pending one with that id.
-    void ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time);
+    void ScheduleWithId(std::string_view id, std::string_view bodyKey, DateTime time, std::string_view largeIcon,
+                        std::string_view smallIcon);
     void ScheduleNotification(platform::Notification& notification, std::string_view bodyKey, DateTime time,
                               std::string_view largeIcon, std::string_view smallIcon, std::string_view channelId);
     /// Local time.

@@ -118,6 +118,13 @@ TEST_F(Reminders, OneReplacesThePendingOneOfItsKindOnceTheSchedulerIsReady) {
     Data().DailyChestDataManager().NextDayReward();
     EXPECT_EQ(Due(), (decltype(Due()){{"DailyChest", 8h}, {"DailyReward", 24h}, {"Energy", 30min}}));
     EXPECT_EQ(LocalNotifications::NumericId("Energy"), 97264706);
+    for (const platform::Notification& reminder : Scheduler->Pending) {
+        EXPECT_EQ(reminder.Id, LocalNotifications::NumericId(reminder.Data)) << reminder.Data;
+        EXPECT_EQ(std::tie(reminder.LargeIcon, reminder.SmallIcon, reminder.Group),
+                  std::make_tuple("ic_large", "ic_notification", "DefaultChannelId"))
+            << reminder.Data;
+        EXPECT_TRUE(reminder.ShouldAutoCancel) << reminder.Data;
+    }
 }
 
 } // namespace

@@ -103,10 +103,11 @@ void TopProgressMenu::WaveEnded() {
 }
 
 Routine TopProgressMenu::RunTimer(int waveDuration) {
-    for (int left = waveDuration; left > 0; --left) {
-        _timer->Set(ClockText(left));
+    for (_timeLeft = waveDuration; _timeLeft > 0;) {
+        _timer->Set(ClockText(_timeLeft));
+        --_timeLeft;
         if (const Ref<EnemyGenerator> generator = EnemyGenerator::Instance())
-            generator->SetTimeLeft(static_cast<float>(left - 1));
+            generator->SetTimeLeft(static_cast<float>(_timeLeft));
         co_await Seconds(1);
     }
     ShowWaveInfo(Localize(FinishThemKey));

@@ -58,6 +58,7 @@ private:
     Ref<Image> _finishThemImage;
     std::vector<Asset<Sprite>> _finishThemSprites;
 
+    int _timeLeft = 0; ///< Seconds on the wave timer.
     int _maxEnemiesTotal = 0;
     WaveTypeId _waveTypeId = WaveTypeId::Normal;
     bool _isSurvival = false;
