@@ -104,7 +104,6 @@ TEST_F(StatesTest, EachStandAloneCommandActsOnItsEnemyOnce) {
 
 TEST_F(StatesTest, TurnsAndSlidesThatNoEnemyUsesMoveTheirObjectAndLeaveTheAgentAsItWas) {
     SceneObject& turner = Spawn("{position: [0, 0, 10]}");
-    SceneObject& target = Spawn("{position: [10, 0, 10]}");
     // Half of the turn a frame, towards the hero at the origin.
     EXPECT_FALSE(ForwardPlayer(turner, 30, false).Execute());
     EXPECT_NEAR(Angle(turner.Forward(), Vector::Back), 90, 1);
@@ -112,7 +111,7 @@ TEST_F(StatesTest, TurnsAndSlidesThatNoEnemyUsesMoveTheirObjectAndLeaveTheAgentA
     EXPECT_NEAR(Angle(turner.Forward(), Vector::Back), 45, 1);
 
     for (int frame = 0; frame < 120; ++frame, Step())
-        EXPECT_TRUE(RotateTo(turner, target, 5).Execute());
+        EXPECT_TRUE(RotateTo(turner, Euler(0, 90, 0), 5).Execute());
     EXPECT_GT(Dot(turner.Forward(), Vector::Right), 0.99f);
 
     const Ref<Enemy> enemy = Dummy({0, 0, 10});

@@ -37,8 +37,7 @@ bool ForwardPlayer::Execute() {
 }
 
 bool RotateTo::Execute() {
-    const Vector3 direction = Normalized(_target->Position() - _transform->Position());
-    _transform->SetRotation(Slerp(_transform->Rotation(), LookRotation(direction), _speed * Time::Delta()));
+    _transform->SetRotation(Slerp(_transform->Rotation(), _target, _speed * Time::Delta()));
     return true;
 }
 

@@ -35,17 +35,17 @@ private:
     bool _isReturnTrue;
 };
 
-/// Turns an object a share of the way to face another, a larger share the longer the frame.
+/// Turns an object a share of the way to a rotation, a larger share the longer the frame.
 class RotateTo final : public BaseLineCommand {
 public:
-    RotateTo(Ref<SceneObject> transform, Ref<SceneObject> target, float speed)
+    RotateTo(Ref<SceneObject> transform, Quaternion target, float speed)
         : _transform(transform), _target(target), _speed(speed) {}
 
     bool Execute() override;
 
 private:
     Ref<SceneObject> _transform;
-    Ref<SceneObject> _target;
+    Quaternion _target;
     float _speed; ///< The share of the turn in a second.
 };
 
