@@ -4,28 +4,12 @@
 
 namespace game {
 
-void ExecuteAll::OnEnter() {
-    std::ranges::for_each(_commands, &ILineCommand::OnEnter);
-}
-
-void ExecuteAll::OnExit() {
-    std::ranges::for_each(_commands, &ILineCommand::OnExit);
-}
-
 bool ExecuteAll::Execute() {
-    return std::ranges::all_of(_commands, &ILineCommand::Execute);
-}
-
-void ExecuteAny::OnEnter() {
-    std::ranges::for_each(_commands, &ILineCommand::OnEnter);
-}
-
-void ExecuteAny::OnExit() {
-    std::ranges::for_each(_commands, &ILineCommand::OnExit);
+    return std::ranges::all_of(Steps(), &ILineCommand::Execute);
 }
 
 bool ExecuteAny::Execute() {
-    return std::ranges::any_of(_commands, &ILineCommand::Execute);
+    return std::ranges::any_of(Steps(), &ILineCommand::Execute);
 }
 
 void WaitFirst::OnEnter() {

@@ -12,33 +12,19 @@ public:
 
 /// Runs its commands in order within one frame, up to the first that is unfinished. It remembers nothing, so those
 /// before that one run again in the next frame.
-class ExecuteAll final : public ILineCommand {
+class ExecuteAll final : public SideBySide<ILineCommand> {
 public:
-    explicit ExecuteAll(std::vector<LineCommand> commands) : _commands(std::move(commands)) {}
-    template <std::convertible_to<LineCommand>... Commands>
-    explicit ExecuteAll(Commands... commands) : _commands{LineCommand(std::move(commands))...} {}
+    using SideBySide::SideBySide;
 
-    void OnEnter() override;
-    void OnExit() override;
     bool Execute() override;
-
-private:
-    std::vector<LineCommand> _commands;
 };
 
 /// Runs its commands in order within one frame, up to the first that is finished, and is done when one is.
-class ExecuteAny final : public ILineCommand {
+class ExecuteAny final : public SideBySide<ILineCommand> {
 public:
-    explicit ExecuteAny(std::vector<LineCommand> commands) : _commands(std::move(commands)) {}
-    template <std::convertible_to<LineCommand>... Commands>
-    explicit ExecuteAny(Commands... commands) : _commands{LineCommand(std::move(commands))...} {}
+    using SideBySide::SideBySide;
 
-    void OnEnter() override;
-    void OnExit() override;
     bool Execute() override;
-
-private:
-    std::vector<LineCommand> _commands;
 };
 
 /// Lasts as long as its first command, and meanwhile runs the second beside it until that is done.
