@@ -73,6 +73,19 @@ public:
     bool Execute() override { return true; }
 };
 
+/// A command that stands for another and passes every call on to it.
+class AdapterCommand : public ILineCommand {
+public:
+    void OnEnter() override { Command->OnEnter(); }
+    void OnExit() override { Command->OnExit(); }
+    bool Execute() override { return Command->Execute(); }
+
+protected:
+    explicit AdapterCommand(LineCommand command) : Command(std::move(command)) {}
+
+    LineCommand Command;
+};
+
 /// An effect on one enemy, run by that enemy's `Caster`. It must bear an exit before it has finished.
 class ICastCommand {
 public:
@@ -96,6 +109,16 @@ public:
     virtual Shared<ICopyableCastCommand> Copy() const = 0;
 };
 using CopyableCast = Shared<ICopyableCastCommand>;
+
+/// The plainest form of an effect on an enemy: bound to it, then run until it says it is done.
+class ICast {
+public:
+    virtual ~ICast() = default;
+
+    virtual void SetEnemy(Ref<IZombie> enemy) = 0;
+    /// True when it has finished.
+    virtual bool Execute() = 0;
+};
 
 /// What states, commands and casts see of an enemy.
 class IZombie {

@@ -14,12 +14,12 @@ void LineStateMachine::Tick() {
     // A state that has been replaced during its own tick has had its exit already.
     if (const LineState state = _currentState; state && state->Tick() && state == _currentState) {
         state->OnExit();
-        RemoveFirst(_urgentStates, state);
+        RemoveUrgentState(state);
         _currentState = nullptr;
-        if (_urgentStates.empty())
-            FindBetterState();
+        if (const LineState next = GetUrgentState())
+            SetState(next);
         else
-            SetState(_urgentStates.front());
+            FindBetterState();
     }
     FindBetterState();
 }

@@ -8,6 +8,15 @@ namespace game {
 /// selected; an urgent state interrupts any of them and runs to its end. The owner ticks the machine once a frame.
 class LineStateMachine {
 public:
+    /// The least a machine could ask of a step: to run it until it is done.
+    class ICommand {
+    public:
+        virtual ~ICommand() = default;
+
+        /// True when it has finished.
+        virtual bool Execute() = 0;
+    };
+
     const LineState& CurrentState() const { return _currentState; }
     int StatesCount() const { return static_cast<int>(_states.size()); }
 
@@ -32,6 +41,9 @@ private:
     void FindBetterState();
     LineState GetBetterState() const;
     bool IsUrgentState(const LineState& state) const { return Contains(_urgentStates, state); }
+    void RemoveUrgentState(const LineState& state) { RemoveFirst(_urgentStates, state); }
+    /// The one that runs, or runs next.
+    LineState GetUrgentState() const { return _urgentStates.empty() ? nullptr : _urgentStates.front(); }
 
     LineState _currentState;
     std::vector<LineState> _states;

@@ -53,4 +53,25 @@ private:
     bool _isEntered = false;
 };
 
+/// Holds commands, or casts, that run side by side within one frame. They are all entered and all exited together;
+/// each kind of group says how far a frame goes down the list, and when the group is done.
+template <class Interface>
+class SideBySide : public Interface {
+public:
+    using Step = Shared<Interface>;
+
+    explicit SideBySide(std::vector<Step> commands) : _commands(std::move(commands)) {}
+    template <std::convertible_to<Step>... Commands>
+    explicit SideBySide(Commands... commands) : _commands{Step(std::move(commands))...} {}
+
+    void OnEnter() override { std::ranges::for_each(_commands, &Interface::OnEnter); }
+    void OnExit() override { std::ranges::for_each(_commands, &Interface::OnExit); }
+
+protected:
+    const std::vector<Step>& Steps() const { return _commands; }
+
+private:
+    std::vector<Step> _commands;
+};
+
 } // namespace game

@@ -128,5 +128,80 @@ TEST_F(CompositionTest, AllStopsAtTheFirstUnfinishedAndASideCommandRunsOnlyUntil
     EXPECT_EQ(Turn(all), "a b c done");
 }
 
+TEST_F(CompositionTest, AnyStopsAtTheFirstFinishedAndAWrapperPassesEveryCallOn) {
+    const auto slow = Make("b");
+    ExecuteAny any(Make("a"), slow, Make("c", true));
+    any.OnEnter();
+    EXPECT_EQ(Take(), "+a +b +c ");
+    EXPECT_EQ(Turn(any), "a b c done");
+    slow->IsDone = true;
+    EXPECT_EQ(Turn(any), "a b done");
+    any.OnExit();
+    EXPECT_EQ(Take(), "-a -b -c ");
+
+    struct Forwarding final : AdapterCommand {
+        explicit Forwarding(LineCommand command) : AdapterCommand(std::move(command)) {}
+    } forwarding(Make("f", true));
+    forwarding.OnEnter();
+    EXPECT_EQ(Turn(forwarding), "+f f done");
+    forwarding.OnExit();
+    EXPECT_EQ(Take(), "-f ");
+
+    Vector3 called;
+    CallAction toPoint(Action<Vector3>(Forever(), [&](Vector3 point) { called = point; }), Vector3(1, 2, 3));
+    EXPECT_TRUE(toPoint.Execute());
+    EXPECT_EQ(called, Vector3(1, 2, 3));
+}
+
+TEST_F(CompositionTest, TimedCommandsEndOnTheClockAndAnIntervalKeepsItsPaceAcrossRuns) {
+    const auto side = Make("s");
+    DoSomeTime some(side, 0.5f);
+    some.OnEnter();
+    EXPECT_EQ(Turn(some), "+s s ");
+    side->IsDone = true;
+    EXPECT_EQ(Turn(some), "s ");
+    EXPECT_EQ(Turn(some), "");
+    Run(0.55f);
+    EXPECT_EQ(Turn(some), "done");
+
+    int calls = 0;
+    IntervalCall interval({Forever(), [&] { ++calls; }}, 0.25f, 1);
+    interval.OnEnter();
+    int frames = 0;
+    for (; !interval.Execute(); ++frames)
+        Step();
+    EXPECT_EQ(calls, 4);
+    EXPECT_NEAR(frames / 60.0f, 1, 0.02f);
+
+    // A run cut short and started again at once waits out the interval of its last call.
+    calls = 0;
+    Run(0.5f);
+    interval.OnEnter();
+    EXPECT_FALSE(interval.Execute());
+    interval.OnExit();
+    Step();
+    interval.OnEnter();
+    EXPECT_FALSE(interval.Execute());
+    EXPECT_EQ(calls, 1);
+    Run(0.25f);
+    EXPECT_FALSE(interval.Execute());
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(CompositionTest, AStateWithCommandsOnItsExitRunsThemEachTimeItIsLeft) {
+    const auto inner = Make("s");
+    inner->CanSelect = true;
+    const auto cancel =
+        std::make_shared<OnCancelExecuteState>(inner, std::vector<LineCommand>{Make("x", true), Make("y")});
+    _machine.AddState(cancel);
+    EXPECT_EQ(Tick(), "s? +s ");
+    inner->IsDone = true;
+    EXPECT_EQ(Tick(), "s -s x y s? +s ");
+
+    inner->IsDone = false;
+    _machine.SetUrgentState(Make("u"));
+    EXPECT_EQ(Take(), "-s x y +u ");
+}
+
 } // namespace
 } // namespace game

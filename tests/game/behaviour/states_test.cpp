@@ -4,8 +4,10 @@
 #include "engine/scene/world.h"
 #include "game/behaviour/behaviour_test.h"
 #include "game/foundation/components/animation_events.h"
+#include "game/hero/effects/particle_system_pool_object.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
+#include "game/hero/projectiles/rocket.h"
 #include "game/hero/projectiles/zombie_stone.h"
 
 namespace game {
@@ -77,6 +79,92 @@ TEST_F(StatesTest, NeitherAJumpThatNeverBeganNorBeingPooledWhileDownCostsAnEnemy
 
     enemy->SetUrgentState(StunState(enemy, 1));
     EXPECT_FALSE(IsIn<StunState>(enemy));
+}
+
+TEST_F(StatesTest, EachStandAloneCommandActsOnItsEnemyOnce) {
+    const Ref<Enemy> enemy = Dummy({0, 0, 10});
+    EXPECT_TRUE(MakeDamage(enemy->HealthBar(), 30).Execute());
+    EXPECT_EQ(Lost(enemy), 30);
+    EXPECT_TRUE(CastToZombie(enemy, SetDamage([] { return 20; })).Execute());
+    Step();
+    EXPECT_EQ(Lost(enemy), 50);
+
+    const std::vector<std::type_index> flinches{typeid(HitState), typeid(StunState)};
+    SetImmunityCommand(enemy, true, flinches).Execute();
+    enemy->SetUrgentState(StunState(enemy, 1));
+    EXPECT_FALSE(IsIn<StunState>(enemy));
+    SetImmunityCommand(enemy, false, flinches).Execute();
+    enemy->SetUrgentState(HitState(enemy->Animator(), 1));
+    EXPECT_TRUE(IsIn<HitState>(enemy));
+
+    const AnimatorId fall("Fall");
+    SetTrigger(enemy->Animator(), fall).Execute();
+    EXPECT_TRUE(enemy->Animator()->GetBool(fall));
+}
+
+TEST_F(StatesTest, TurnsAndSlidesThatNoEnemyUsesMoveTheirObjectAndLeaveTheAgentAsItWas) {
+    SceneObject& turner = Spawn("{position: [0, 0, 10]}");
+    // Half of the turn a frame, towards the hero at the origin.
+    EXPECT_FALSE(ForwardPlayer(turner, 30, false).Execute());
+    EXPECT_NEAR(Angle(turner.Forward(), Vector::Back), 90, 1);
+    EXPECT_TRUE(ForwardPlayer(turner, 30, true).Execute());
+    EXPECT_NEAR(Angle(turner.Forward(), Vector::Back), 45, 1);
+
+    for (int frame = 0; frame < 120; ++frame, Step())
+        EXPECT_TRUE(RotateTo(turner, Euler(0, 90, 0), 5).Execute());
+    EXPECT_GT(Dot(turner.Forward(), Vector::Right), 0.99f);
+
+    const Ref<Enemy> enemy = Dummy({0, 0, 10});
+    NavigationAgent& agent = *enemy->Agent();
+    agent.SetEnabled(false);
+    const float speed = agent.Speed();
+    MoveAgent slide(enemy->Agent(), {2, 0, 0}, 0.5f);
+    slide.OnExit();
+    EXPECT_FALSE(agent.IsEnabled());
+    EXPECT_EQ(agent.Speed(), speed);
+
+    slide.OnEnter();
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_EQ(agent.Speed(), 0);
+    for (int frame = 0; !slide.Execute(); ++frame, Step())
+        ASSERT_LT(frame, 60);
+    EXPECT_NEAR(enemy->Position().x, 1, 0.1f);
+    slide.OnExit();
+    EXPECT_FALSE(agent.IsEnabled());
+    EXPECT_EQ(agent.Speed(), speed);
+}
+
+TEST_F(StatesTest, ARocketOrABloodStainIsMadeWhereTheCommandSays) {
+    bool isLanded = false;
+    CreateRocket rocket([] { return Vector3(0, 1, 5); }, RocketTypeId::Grenade,
+                        CallAction({Forever(), [&] { isLanded = true; }}), [] { return Vector3(4, 0, 8); }, 0.5f);
+    EXPECT_TRUE(rocket.Execute());
+    ASSERT_EQ(Rocket::Instances().size(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return isLanded; }, 2));
+
+    SceneObject& body = Spawn("{position: [3, 0, 3], rotation: 90}");
+    EXPECT_TRUE(CreateBloodOnGround(body).Execute());
+    const auto stains = World::FindAll<ParticleSystemPoolObject>();
+    const auto stain = std::ranges::find_if(
+        stains, [](const auto& effect) { return effect->TypeId() == EffectTypeId::BlueGroundBlood; });
+    ASSERT_NE(stain, stains.end());
+    EXPECT_NEAR(Distance((*stain)->Object().Position(), {3, 0.1f, 3}), 0, 1e-4f);
+    EXPECT_GT(Dot((*stain)->Object().Forward(), Vector::Right), 0.99f);
+}
+
+TEST_F(StatesTest, AnAmbusherComesToItsOwnSideOfTheHeroAndNeverGivesUp) {
+    const Ref<Enemy> enemy = Dummy({0, 0, 20});
+    GoToPlayerAmbushState ambush(enemy, 4);
+    ASSERT_TRUE(ambush.IsCanSelect());
+    ambush.OnEnter();
+    for (int frame = 0; frame < 600; ++frame, Step())
+        ASSERT_FALSE(ambush.Tick());
+    EXPECT_NEAR(Distance(enemy->Position(), Hero().Position()), 4, 1.5f);
+    ambush.OnExit();
+    EXPECT_FALSE(enemy->Agent()->IsEnabled());
+
+    HeroHealth().SetHealth(0);
+    EXPECT_FALSE(ambush.IsCanSelect());
 }
 
 TEST_F(StatesTest, APatrolVisitsEveryPointBeforeRepeatingOneAndBearsHavingNone) {

@@ -13,30 +13,22 @@ std::vector<CopyableCast> CopiesOf(const std::vector<CopyableCast>& casts) {
 
 } // namespace
 
-void CastAll::OnEnter() {
-    std::ranges::for_each(_commands, &ICastCommand::OnEnter);
-}
-
-void CastAll::OnExit() {
-    std::ranges::for_each(_commands, &ICastCommand::OnExit);
-}
-
 bool CastAll::Execute() {
-    return std::ranges::all_of(_commands, &ICastCommand::Execute);
+    return std::ranges::all_of(Steps(), &ICastCommand::Execute);
 }
 
 void CastAll::UpdateCast() {
-    std::ranges::for_each(_commands, &ICastCommand::UpdateCast);
+    std::ranges::for_each(Steps(), &ICastCommand::UpdateCast);
 }
 
 ICastCommand& CastAll::SetTarget(Ref<IZombie> target) {
-    for (const CopyableCast& command : _commands)
+    for (const CopyableCast& command : Steps())
         command->SetTarget(target);
     return *this;
 }
 
 CopyableCast CastAll::Copy() const {
-    return CastAll(CopiesOf(_commands));
+    return CastAll(CopiesOf(Steps()));
 }
 
 void CastInLine::UpdateCast() {

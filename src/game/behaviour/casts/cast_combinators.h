@@ -6,21 +6,14 @@
 namespace game {
 
 /// Runs its casts in order within one frame, up to the first that is unfinished.
-class CastAll final : public ICopyableCastCommand {
+class CastAll final : public SideBySide<ICopyableCastCommand> {
 public:
-    explicit CastAll(std::vector<CopyableCast> commands) : _commands(std::move(commands)) {}
-    template <std::convertible_to<CopyableCast>... Casts>
-    explicit CastAll(Casts... commands) : _commands{CopyableCast(std::move(commands))...} {}
+    using SideBySide::SideBySide;
 
-    void OnEnter() override;
-    void OnExit() override;
     bool Execute() override;
     void UpdateCast() override;
     ICastCommand& SetTarget(Ref<IZombie> target) override;
     CopyableCast Copy() const override;
-
-private:
-    std::vector<CopyableCast> _commands;
 };
 
 /// Runs its casts one after another, at most one of them in a frame.

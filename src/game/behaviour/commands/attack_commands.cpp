@@ -22,7 +22,7 @@ bool AttackPlayer::Execute() {
 
 bool ExecuteIfPlayer::Execute() {
     if (const Ref<PlayerController> hero = PlayerController::Instance(); hero && IsMetBy(*hero))
-        _command->Execute();
+        Command().Execute();
     return true;
 }
 

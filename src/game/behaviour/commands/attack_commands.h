@@ -23,28 +23,27 @@ private:
 /// Executes a command once if there is a hero and it meets a condition, and finishes either way.
 class ExecuteIfPlayer : public ILineCommand {
 public:
-    void OnEnter() override { _command->OnEnter(); }
-    void OnExit() override { _command->OnExit(); }
+    void OnEnter() override { Command().OnEnter(); }
+    void OnExit() override { Command().OnExit(); }
     bool Execute() override;
-
-protected:
-    explicit ExecuteIfPlayer(LineCommand command) : _command(std::move(command)) {}
 
 private:
     virtual bool IsMetBy(const PlayerController& hero) const = 0;
-
-    LineCommand _command;
+    /// The wrapped command, which each condition holds itself.
+    virtual ILineCommand& Command() const = 0;
 };
 
 class ExecuteIfPlayerInRange final : public ExecuteIfPlayer {
 public:
     ExecuteIfPlayerInRange(Delegates::GetVector position, LineCommand castCommand, float range)
-        : ExecuteIfPlayer(std::move(castCommand)), _position(std::move(position)), _range(range) {}
+        : _position(std::move(position)), _castCommand(std::move(castCommand)), _range(range) {}
 
 private:
     bool IsMetBy(const PlayerController& hero) const override;
+    ILineCommand& Command() const override { return *_castCommand; }
 
     Delegates::GetVector _position;
+    LineCommand _castCommand;
     float _range;
 };
 
@@ -52,24 +51,28 @@ private:
 class ExecuteIfRaycastPlayer final : public ExecuteIfPlayer {
 public:
     ExecuteIfRaycastPlayer(Ref<SceneObject> transform, LineCommand command)
-        : ExecuteIfPlayer(std::move(command)), _transform(transform) {}
+        : _transform(transform), _command(std::move(command)) {}
 
 private:
     bool IsMetBy(const PlayerController& hero) const override;
+    ILineCommand& Command() const override { return *_command; }
 
     Ref<SceneObject> _transform;
+    LineCommand _command;
 };
 
 /// If the hero is less than `angle` degrees off the object's facing.
 class ExecuteIfRotatedToPlayer final : public ExecuteIfPlayer {
 public:
     ExecuteIfRotatedToPlayer(Ref<SceneObject> transform, LineCommand command, float angle)
-        : ExecuteIfPlayer(std::move(command)), _transform(transform), _angle(angle) {}
+        : _transform(transform), _command(std::move(command)), _angle(angle) {}
 
 private:
     bool IsMetBy(const PlayerController& hero) const override;
+    ILineCommand& Command() const override { return *_command; }
 
     Ref<SceneObject> _transform;
+    LineCommand _command;
     float _angle;
 };
 

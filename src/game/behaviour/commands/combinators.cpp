@@ -1,17 +1,15 @@
 #include "game/behaviour/commands/combinators.h"
 
+#include "game/behaviour/commands/waits.h"
+
 namespace game {
 
-void ExecuteAll::OnEnter() {
-    std::ranges::for_each(_commands, &ILineCommand::OnEnter);
-}
-
-void ExecuteAll::OnExit() {
-    std::ranges::for_each(_commands, &ILineCommand::OnExit);
-}
-
 bool ExecuteAll::Execute() {
-    return std::ranges::all_of(_commands, &ILineCommand::Execute);
+    return std::ranges::all_of(Steps(), &ILineCommand::Execute);
+}
+
+bool ExecuteAny::Execute() {
+    return std::ranges::any_of(Steps(), &ILineCommand::Execute);
 }
 
 void WaitFirst::OnEnter() {
@@ -31,7 +29,20 @@ bool WaitFirst::Execute() {
     return _waitCommand->Execute();
 }
 
-bool CallAction::Execute() {
+DoSomeTime::DoSomeTime(LineCommand command, float time) : _command(Wait(time), std::move(command)) {}
+
+bool IntervalCall::Execute() {
+    const float now = Time::Now();
+    if (now >= _endTime)
+        return true;
+    if (now < _nextCallTime)
+        return false;
+    _nextCallTime = now + _interval;
+    _action();
+    return false;
+}
+
+bool CallAction<void>::Execute() {
     _action();
     return true;
 }

@@ -1,8 +1,10 @@
 #include "game/behaviour/commands/effect_commands.h"
 
+#include "game/data/visual_data_manager.h"
 #include "game/foundation/pool.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/hero/effects/effects_manager.h"
+#include "game/hero/projectiles/rocket.h"
 
 namespace game {
 
@@ -29,6 +31,20 @@ bool CreateForwardLine::Execute() {
     EffectsManager::Instance()->Create(_effectTypeId, _transform->Position() + forward * distance, forward,
                                        _transform->Parent());
     return _currentCount >= _count;
+}
+
+bool CreateBloodOnGround::Execute() {
+    constexpr float Lift = 0.1f; // Above the ground, so that it is not lost in it.
+    EffectsManager::Instance()->Create(EffectTypeId::BlueGroundBlood, _transform->Position() + Vector::Up * Lift,
+                                       _transform->Forward());
+    return true;
+}
+
+bool CreateRocket::Execute() {
+    const Ref<Rocket> rocket = Pool::Get(Visuals().Rocket(_id), _firePoint());
+    rocket->SetDamageCommand(_damageCommand);
+    rocket->Set(_position(), _time);
+    return true;
 }
 
 bool CreatePooled::Execute() {

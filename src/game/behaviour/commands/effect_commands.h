@@ -71,6 +71,39 @@ private:
     int _currentCount = 0;
 };
 
+/// A splash of blood on the ground under an object, lying the way it faces.
+class CreateBloodOnGround final : public BaseLineCommand {
+public:
+    explicit CreateBloodOnGround(Ref<SceneObject> transform) : _transform(transform) {}
+
+    bool Execute() override;
+
+private:
+    Ref<SceneObject> _transform;
+};
+
+/// Fires a rocket of one kind from `firePoint` to `position`, both read at the launch, carrying `damageCommand` to
+/// where it lands.
+class CreateRocket final : public BaseLineCommand {
+public:
+    CreateRocket(Delegates::GetVector firePoint, RocketTypeId id, LineCommand damageCommand,
+                 Delegates::GetVector position, float time)
+        : _firePoint(std::move(firePoint)),
+          _id(id),
+          _damageCommand(std::move(damageCommand)),
+          _position(std::move(position)),
+          _time(time) {}
+
+    bool Execute() override;
+
+private:
+    Delegates::GetVector _firePoint;
+    RocketTypeId _id;
+    LineCommand _damageCommand;
+    Delegates::GetVector _position;
+    float _time; ///< Seconds of flight.
+};
+
 /// Takes a copy of a template from the pool.
 class CreatePooled final : public BaseLineCommand {
 public:

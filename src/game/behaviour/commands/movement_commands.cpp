@@ -28,6 +28,43 @@ bool RotateToPlayer::Execute() {
     return !_loop && Angle(direction, _transform->Forward()) <= step;
 }
 
+bool ForwardPlayer::Execute() {
+    if (const Ref<PlayerController> hero = PlayerController::Instance()) {
+        const Vector3 direction = Normalized(hero->Position() - _transform->Position());
+        _transform->SetRotation(Slerp(_transform->Rotation(), LookRotation(direction), _step * Time::Delta()));
+    }
+    return _isReturnTrue;
+}
+
+bool RotateTo::Execute() {
+    _transform->SetRotation(Slerp(_transform->Rotation(), _target, _speed * Time::Delta()));
+    return true;
+}
+
+void MoveAgent::OnEnter() {
+    _wasEnabled = _agent->IsEnabled();
+    _speed = _agent->Speed();
+    _agent->SetEnabled(true);
+    _agent->SetSpeed(0);
+    _endTime = Time::Now() + _time;
+    _isMoving = true;
+}
+
+void MoveAgent::OnExit() {
+    // A sequence may exit it unentered, and then there is nothing of the agent's to put back.
+    if (!std::exchange(_isMoving, false))
+        return;
+    _agent->SetSpeed(_speed);
+    _agent->SetEnabled(_wasEnabled);
+}
+
+bool MoveAgent::Execute() {
+    if (Time::Now() > _endTime)
+        return true;
+    _agent->Move(_vector * Time::Delta());
+    return false;
+}
+
 void MoveForward::OnEnter() {
     _agent->SetEnabled(true);
     _agent->SetDestination(_agent->Position() + _agent->Object().Forward() * _agent->Speed() * _time);

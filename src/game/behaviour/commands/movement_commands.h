@@ -20,6 +20,55 @@ private:
     float _indent;
 };
 
+/// Turns an object a share of the way to face the hero, a larger share the longer the frame. It finishes at once, with
+/// `isReturnTrue`, so that without it the turn goes on for as long as its runner lasts.
+class ForwardPlayer final : public BaseLineCommand {
+public:
+    ForwardPlayer(Ref<SceneObject> transform, float step, bool isReturnTrue)
+        : _transform(transform), _step(step), _isReturnTrue(isReturnTrue) {}
+
+    bool Execute() override;
+
+private:
+    Ref<SceneObject> _transform;
+    float _step; ///< The share of the turn in a second.
+    bool _isReturnTrue;
+};
+
+/// Turns an object a share of the way to a rotation, a larger share the longer the frame.
+class RotateTo final : public BaseLineCommand {
+public:
+    RotateTo(Ref<SceneObject> transform, Quaternion target, float speed)
+        : _transform(transform), _target(target), _speed(speed) {}
+
+    bool Execute() override;
+
+private:
+    Ref<SceneObject> _transform;
+    Quaternion _target;
+    float _speed; ///< The share of the turn in a second.
+};
+
+/// Slides an agent by `vector` each second for `time` seconds, without walking: its own speed is 0 meanwhile. The
+/// agent is left as it was found.
+class MoveAgent final : public ILineCommand {
+public:
+    MoveAgent(Ref<NavigationAgent> agent, Vector3 vector, float time) : _agent(agent), _vector(vector), _time(time) {}
+
+    void OnEnter() override;
+    void OnExit() override;
+    bool Execute() override;
+
+private:
+    Ref<NavigationAgent> _agent;
+    Vector3 _vector; ///< Metres a second.
+    float _time;
+    float _endTime = 0;
+    bool _wasEnabled = false;
+    float _speed = 0;
+    bool _isMoving = false;
+};
+
 /// Walks straight ahead for a time.
 class MoveForward final : public ILineCommand {
 public:

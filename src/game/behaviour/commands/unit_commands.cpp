@@ -7,6 +7,7 @@
 #include "game/foundation/pool.h"
 #include "game/hero/health/health_bar.h"
 #include "game/hero/pickups/pick_up.h"
+#include "game/level/enemies/caster.h"
 #include "game/level/enemy_generator.h"
 #include "game/services/social/social_data_manager.h"
 
@@ -38,6 +39,27 @@ bool AddImmunity::Execute() {
 
 bool RemoveImmunity::Execute() {
     _zombie->RemoveImmunity(_type);
+    return true;
+}
+
+bool SetImmunityCommand::Execute() {
+    for (const std::type_index type : _type)
+        _isOn ? _enemy->AddImmunity(type) : _enemy->RemoveImmunity(type);
+    return true;
+}
+
+bool CastToZombie::Execute() {
+    _zombie->Caster().Cast(_castCommand);
+    return true;
+}
+
+bool SetTrigger::Execute() {
+    _animator->SetTrigger(_triggerHash);
+    return true;
+}
+
+bool MakeDamage::Execute() {
+    _healthBar->MakeDamage(_damage, DamageType::Default);
     return true;
 }
 

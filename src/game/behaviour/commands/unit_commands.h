@@ -27,6 +27,33 @@ private:
     std::type_index _type;
 };
 
+/// Adds, or takes away, one immunity to each of the classes of state.
+class SetImmunityCommand final : public BaseLineCommand {
+public:
+    SetImmunityCommand(Ref<IZombie> enemy, bool isOn, std::vector<std::type_index> type)
+        : _enemy(enemy), _isOn(isOn), _type(std::move(type)) {}
+
+    bool Execute() override;
+
+private:
+    Ref<IZombie> _enemy;
+    bool _isOn;
+    std::vector<std::type_index> _type;
+};
+
+/// Starts a cast on one enemy, or refreshes the one of its kind that runs there.
+class CastToZombie final : public BaseLineCommand {
+public:
+    CastToZombie(Ref<IZombie> zombie, CastCommand castCommand)
+        : _zombie(zombie), _castCommand(std::move(castCommand)) {}
+
+    bool Execute() override;
+
+private:
+    Ref<IZombie> _zombie;
+    CastCommand _castCommand;
+};
+
 /// Sets a flag of an animator.
 class SetBoolean final : public BaseLineCommand {
 public:
@@ -39,6 +66,30 @@ private:
     Ref<Animator> _animator;
     AnimatorId _triggerHash;
     bool _value;
+};
+
+/// Fires a trigger of an animator.
+class SetTrigger final : public BaseLineCommand {
+public:
+    SetTrigger(Ref<Animator> animator, AnimatorId triggerHash) : _animator(animator), _triggerHash(triggerHash) {}
+
+    bool Execute() override;
+
+private:
+    Ref<Animator> _animator;
+    AnimatorId _triggerHash;
+};
+
+/// Deals ordinary damage.
+class MakeDamage final : public BaseLineCommand {
+public:
+    MakeDamage(Ref<HealthBar> healthBar, int damage) : _healthBar(healthBar), _damage(damage) {}
+
+    bool Execute() override;
+
+private:
+    Ref<HealthBar> _healthBar;
+    int _damage;
 };
 
 /// Kills by ordinary damage.

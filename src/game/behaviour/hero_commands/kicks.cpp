@@ -118,13 +118,12 @@ bool IsOnItsFeet(const Enemy& enemy) {
 } // namespace
 
 bool Kick::Execute() {
-    if (!Tweens::IsPlaying(_tweenId))
+    if (!_isCastInProgress)
         TryKick();
     return false;
 }
 
-void Kick::Start(const Enemy& enemy, Direction direction, std::function<void()> hit,
-                 std::function<void()> afterwards) const {
+void Kick::Start(const Enemy& enemy, Direction direction, std::function<void()> hit, std::function<void()> afterwards) {
     AnimateHit(enemy, direction);
     const Ref<PlayerController> hero = PlayerController::Instance();
     const Tween sequence = Tweens::Sequence(hero).SetId(_tweenId).SetUnscaled();
@@ -132,7 +131,8 @@ void Kick::Start(const Enemy& enemy, Direction direction, std::function<void()> 
     sequence.AppendInterval(FollowThroughTime).AppendCallback({hero, &Kick::EnablePlayer});
     if (afterwards)
         sequence.AppendCallback({hero, std::move(afterwards)});
-    sequence.AppendInterval(RestTime);
+    sequence.AppendInterval(RestTime).AppendCallback({this, [this] { _isCastInProgress = false; }});
+    _isCastInProgress = true;
 }
 
 void Kick::AnimateHit(const Enemy& enemy, Direction direction) {
@@ -215,6 +215,7 @@ void MeleeHitCast::TryKick() {
         return;
 
     const Direction direction = AnyDirection();
+    Tweens::Kill(KickTweenId());
     Start(*target, direction, [=, damage = _damage, range = _range] { HitEnemy(*target, direction, range(), damage); });
 }
 

@@ -9,7 +9,7 @@ class Enemy;
 
 /// A command that waits for its chance, without end, and then takes the leading hero over for a kick in slow motion.
 /// The kick keeps to unscaled time, and runs to its end even if a skill replaces the command meanwhile.
-class Kick : public BaseLineCommand {
+class Kick : public BaseLineCommand, public Trackable {
 public:
     static constexpr float TO_HIT_ANIMATION_TIME = 0.4f;
     static constexpr float TimeScale = 0.5f;
@@ -28,14 +28,16 @@ protected:
 
     /// `hit` is called when the foot lands, and `afterwards` when the hero has its control back.
     void Start(const Enemy& enemy, Direction direction, std::function<void()> hit,
-               std::function<void()> afterwards = nullptr) const;
+               std::function<void()> afterwards = nullptr);
+    const TweenId& KickTweenId() const { return _tweenId; }
 
 private:
     virtual void TryKick() = 0;
     static void AnimateHit(const Enemy& enemy, Direction direction);
     static void EnablePlayer();
 
-    TweenId _tweenId; ///< Of the kick's sequence. No second kick starts while that plays.
+    TweenId _tweenId;               ///< Of the kick's sequence.
+    bool _isCastInProgress = false; ///< From the start of a kick to the end of its rest: no second kick meanwhile.
 };
 
 /// The glory kill: kicks the head off a victim, at the thickest crowd nearby. It heals `hp`, or at full health drops a

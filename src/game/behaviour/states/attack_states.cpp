@@ -24,7 +24,7 @@ bool IsLivingHeroWithin(const IZombie& zombie, float range) {
     return hero && InRange(zombie.Transform(), hero->Position(), range) && !hero->IsDead();
 }
 
-CallAction SetAnimatorSpeed(Ref<Animator> animator, float speed) {
+CallAction<> SetAnimatorSpeed(Ref<Animator> animator, float speed) {
     return CallAction({animator, [animator, speed] { animator->SetFloat(EnemyParameters::SpeedConst, speed); }});
 }
 

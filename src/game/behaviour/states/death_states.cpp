@@ -23,14 +23,6 @@ constexpr float KickedStayTime = 0.7f;
 constexpr float MinSparkInterval = 1;
 constexpr float MaxSparkInterval = 2.5f;
 
-/// What spaces the victims out, over all enemies.
-struct VictimTally {
-    float NextVictimTime = 0;
-    int ZombiesDieCountFromLastTime = 0;
-};
-
-Global<VictimTally> tally;
-
 void RestoreHealth(const IZombie& zombie) {
     zombie.HealthBar()->SetHealth(zombie.HealthBar()->MaxHp());
 }
@@ -127,8 +119,8 @@ bool VictimState::IsCanSelect() {
     if (_isVictimOnDeath)
         return true;
     _deathIndex = zombie.DeathIndex();
-    ++tally->ZombiesDieCountFromLastTime;
-    return Time::Now() > tally->NextVictimTime && tally->ZombiesDieCountFromLastTime > ZombiesNeedToDie;
+    ++*_zombiesDieCountFromLastTime;
+    return Time::Now() > *_nextVictimTime && *_zombiesDieCountFromLastTime > ZombiesNeedToDie;
 }
 
 void VictimState::OnEnter() {
@@ -143,7 +135,8 @@ void VictimState::OnEnter() {
     _timeToFall.reset();
     _isEventSent = false;
     _endTime = Time::Now() + Data().StaticData().VictimStayTime;
-    *tally = {.NextVictimTime = _endTime};
+    *_zombiesDieCountFromLastTime = 0;
+    *_nextVictimTime = _endTime;
 }
 
 bool VictimState::Tick() {

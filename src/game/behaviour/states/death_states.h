@@ -64,6 +64,10 @@ public:
 private:
     void SendEvent();
 
+    // Shared by all enemies, to space the victims out.
+    static inline Global<float> _nextVictimTime;
+    static inline Global<int> _zombiesDieCountFromLastTime;
+
     Ref<IZombie> _zombie;
     bool _isVictimOnDeath;
     int _deathIndex; ///< The last death that has been judged.

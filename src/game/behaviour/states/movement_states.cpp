@@ -42,6 +42,25 @@ void SetOff(const IZombie& zombie) {
     EaseSpeed(zombie, zombie.Speed());
 }
 
+bool IsDestinationReachable(const NavigationAgent& agent, Vector3 point) {
+    return agent.CanReach(point);
+}
+
+Vector3 FlatDirection() {
+    return Normalized(WithY(Random::InsideUnitSphere(), 0));
+}
+
+/// A spawn point that is nearer to where the hero is going than the enemy is, if the generator has one.
+std::optional<Vector3> CatchUpPoint(Vector3 hero, float squaredDistanceToPredicted) {
+    const Ref<EnemyGenerator> generator = EnemyGenerator::Instance();
+    if (!generator)
+        return std::nullopt;
+    const Vector3 point = generator->GetPoint(false);
+    if (SquaredDistance(hero, point) < CatchUpGain * squaredDistanceToPredicted)
+        return point;
+    return std::nullopt;
+}
+
 bool HasArrived(NavigationAgent& agent) {
     return agent.RemainingDistance() <= agent.StoppingDistance();
 }
@@ -67,7 +86,7 @@ GoToPlayerState::GoToPlayerState(Ref<IZombie> zombie, float distance, float minD
       _distance(distance),
       _minDistance(minDistance),
       _ambushDistance(ambushDistance),
-      _ambushDirection(Normalized(WithY(Random::InsideUnitSphere(), 0))) {}
+      _ambushDirection(FlatDirection()) {}
 
 bool GoToPlayerState::IsInBand(float squaredDistance) const {
     return squaredDistance > _minDistance * _minDistance && squaredDistance < _distance * _distance;
@@ -107,7 +126,7 @@ Vector3 GoToPlayerState::ChooseTarget(Vector3 hero, Vector3 predicted) const {
     const Vector3 away = _transform->Position() - hero;
     if (SquaredLength(away) > _ambushDistance * _ambushDistance) {
         const Vector3 flank = hero + _ambushDirection * (FlankShare * _ambushDistance);
-        if (_agent->CanReach(flank))
+        if (IsDestinationReachable(*_agent, flank))
             return Lerp(_lastTarget, flank, FlankDrift);
     }
     const bool isCrossing = std::abs(Dot(Normalized(away), Normalized(predicted - hero))) < CrossingCosine;
@@ -118,16 +137,57 @@ Vector3 GoToPlayerState::ChooseTarget(Vector3 hero, Vector3 predicted) const {
 }
 
 void GoToPlayerState::CatchUp(Vector3 hero, Vector3 predicted) const {
-    const Ref<EnemyGenerator> generator = EnemyGenerator::Instance();
-    if (!generator)
-        return;
-    const Vector3 point = generator->GetPoint(false);
-    if (SquaredDistance(hero, point) < CatchUpGain * Distance2(_transform, predicted) && !_agent->Warp(point))
-        _transform->SetPosition(point);
+    if (const std::optional<Vector3> point = CatchUpPoint(hero, Distance2(_transform, predicted));
+        point && !_agent->Warp(*point))
+        _transform->SetPosition(*point);
 }
 
 void GoToPlayerState::OnExit() {
     _agent->SetEnabled(false);
+}
+
+GoToPlayerAmbushState::GoToPlayerAmbushState(Ref<IZombie> zombie, float distance)
+    : _zombie(zombie), _agent(zombie->Agent()), _distance(distance), _ambushDirection(FlatDirection()) {}
+
+bool GoToPlayerAmbushState::IsCanSelect() {
+    const Ref<PlayerController> hero = PlayerController::Instance();
+    return hero && !hero->IsDead();
+}
+
+void GoToPlayerAmbushState::OnEnter() {
+    SetOff(*_zombie);
+    _lastTarget = _agent->Destination();
+}
+
+bool GoToPlayerAmbushState::Tick() {
+    const Ref<PlayerController> hero = PlayerController::Instance();
+    if (!hero || !_pace.IsDue())
+        return false;
+    const Vector3 position = hero->Position();
+    const Vector3 flank = position + _ambushDirection * _distance;
+    const Vector3 aim = IsDestinationReachable(*_agent, flank) ? flank : position;
+    _lastTarget = Lerp(_lastTarget, aim, FlankDrift);
+    _agent->SetDestination(_lastTarget);
+
+    if (Time::Now() < _nextTeleportTime)
+        return false;
+    _nextTeleportTime = Time::Now() + _waitTeleportDuration;
+    const Ref<SceneObject> body = _zombie->Transform();
+    if (!_zombie->IsVisible())
+        if (const std::optional<Vector3> point =
+                CatchUpPoint(position, Distance2(body, hero->NextPosition(NextPositionTime))))
+            body->SetPosition(*point);
+    return false;
+}
+
+void GoToPlayerAmbushState::OnExit() {
+    _agent->SetEnabled(false);
+}
+
+void OnCancelExecuteState::OnExit() {
+    _state->OnExit();
+    for (const LineCommand& command : _command)
+        command->Execute();
 }
 
 bool PatrolState::IsCanSelect() {

@@ -68,6 +68,31 @@ private:
     float _nextTeleportTime = 0;
 };
 
+/// Closes in on a living hero from a side of its own, `distance` metres off, or straight on where no path leads there.
+/// It never finishes by itself. One that has fallen behind out of sight is put down at a nearer spawn point.
+class GoToPlayerAmbushState final : public ILineState {
+public:
+    static constexpr float NextPositionTime = 1;
+
+    GoToPlayerAmbushState(Ref<IZombie> zombie, float distance);
+
+    bool IsCanSelect() override;
+    void OnEnter() override;
+    bool Tick() override;
+    void OnExit() override;
+
+private:
+    static constexpr float _waitTeleportDuration = 3;
+
+    Ref<IZombie> _zombie;
+    Ref<NavigationAgent> _agent;
+    float _distance;
+    Vector3 _ambushDirection;
+    Vector3 _lastTarget; ///< As it was asked for, as in the chase.
+    Pace _pace;
+    float _nextTeleportTime = 0;
+};
+
 /// Wanders while the hero is dead, visiting the points in random order and all of them before any twice.
 class PatrolState final : public ILineState {
 public:
@@ -146,6 +171,22 @@ public:
 
 private:
     Wait _wait;
+};
+
+/// Another state, with commands that run once, in order and each in one call, whenever it is left.
+class OnCancelExecuteState final : public ILineState {
+public:
+    OnCancelExecuteState(LineState state, std::vector<LineCommand> command)
+        : _state(std::move(state)), _command(std::move(command)) {}
+
+    bool IsCanSelect() override { return _state->IsCanSelect(); }
+    void OnEnter() override { _state->OnEnter(); }
+    bool Tick() override { return _state->Tick(); }
+    void OnExit() override;
+
+private:
+    LineState _state;
+    std::vector<LineCommand> _command;
 };
 
 /// Keeps a friendly unit `distance` metres behind `target`, or without one behind the hero.

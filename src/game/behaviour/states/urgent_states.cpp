@@ -60,13 +60,12 @@ void HitState::OnExit() {
 }
 
 void StunState::OnEnter() {
-    const bool isElectric = _hitType == StunType::Electric;
     Animator& animator = *_zombi->Animator();
     _prevRandom = animator.GetFloat(EnemyParameters::RandomHash);
-    animator.SetFloat(EnemyParameters::RandomHash, isElectric ? 1 : 0);
+    animator.SetFloat(EnemyParameters::RandomHash, _stunAnimationType);
     animator.SetBool(EnemyParameters::StunHash, true);
     _command.OnEnter();
-    if (isElectric && !_effect)
+    if (_hitType == StunType::Electric && !_effect)
         _effect = CreateCarriedEffect(EffectTypeId::ElectricStunLoop, *_zombi);
 }
 

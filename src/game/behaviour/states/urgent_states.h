@@ -62,7 +62,7 @@ public:
     enum class StunType { Stun, Electric };
 
     StunState(Ref<IZombie> zombi, float time, StunType hitType = StunType::Stun)
-        : _zombi(zombi), _command(time), _hitType(hitType) {}
+        : _zombi(zombi), _command(time), _hitType(hitType), _stunAnimationType(hitType == StunType::Electric ? 1 : 0) {}
 
     bool IsCanSelect() override { return true; }
     void OnEnter() override;
@@ -73,6 +73,7 @@ private:
     Ref<IZombie> _zombi;
     Wait _command;
     StunType _hitType;
+    float _stunAnimationType; ///< The animator's "Random", which picks the clip.
     float _prevRandom = 0;
     Ref<ParticleSystemPoolObject> _effect;
 };

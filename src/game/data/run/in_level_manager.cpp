@@ -27,78 +27,86 @@ int HeroLevelData::GetGunParam(GunParameterId parameter, GunId gun) const {
 }
 
 void InLevelManager::Init(DataManager& data) {
-    _heroes.clear();
+    _bonusHeroData.clear();
+    _startHeroData.clear();
+    _damageCommands.clear();
+    _spellCommands.clear();
     _immunityTypes.clear();
     _gameLevelData = game::GameLevelData(data);
 
     for (const HeroId hero : data.HeroDataManager().ActiveHeroes()) {
-        HeroLevelData& start = _heroes[hero].Start;
+        _damageCommands[hero];
+        _spellCommands[hero];
+        HeroLevelData start;
         for (const PlayerParameterId parameter : EnumValues<PlayerParameterId>())
             start.SetPlayerParam(parameter, data.GetHeroValue(hero, parameter));
         for (const GunId gun : data.GunDataManager().Guns(hero))
             for (const GunParameterId parameter : EnumValues<GunParameterId>())
                 start.SetGunParam(parameter, data.GetGunValue(gun, parameter), gun);
+        _startHeroData[hero] = std::move(start);
+        _bonusHeroData[hero] = {};
     }
 }
 
 int InLevelManager::GetHeroValue(HeroId hero, PlayerParameterId parameter) const {
-    const HeroState* state = FindOrLog(hero);
-    return state ? state->Start.GetPlayerParam(parameter) + state->Bonus.GetPlayerParam(parameter) : 0;
+    if (!IsInRun(hero))
+        return 0;
+    return _startHeroData.At(hero).GetPlayerParam(parameter) + _bonusHeroData.At(hero).GetPlayerParam(parameter);
 }
 
 int InLevelManager::GetGunValue(HeroId hero, GunParameterId parameter, GunId gun) const {
-    const HeroState* state = FindOrLog(hero);
-    return state ? state->Start.GetGunParam(parameter, gun) + state->Bonus.GetGunParam(parameter, gun) : 0;
+    if (!IsInRun(hero))
+        return 0;
+    return _startHeroData.At(hero).GetGunParam(parameter, gun) + _bonusHeroData.At(hero).GetGunParam(parameter, gun);
 }
 
 int InLevelManager::GetStartGunValue(HeroId hero, GunParameterId parameter, GunId gun) const {
-    const HeroState* state = FindOrLog(hero);
-    return state ? state->Start.GetGunParam(parameter, gun) : 0;
+    return IsInRun(hero) ? _startHeroData.At(hero).GetGunParam(parameter, gun) : 0;
 }
 
 void InLevelManager::MultiplyPlayerValue(PlayerParameterId parameter, float value) {
-    for (auto& [hero, state] : _heroes)
-        state.Bonus.AddPlayerParam(parameter, ShareOf(state.Start.GetPlayerParam(parameter), value));
+    for (const auto& [hero, start] : _startHeroData)
+        _bonusHeroData[hero].AddPlayerParam(parameter, ShareOf(start.GetPlayerParam(parameter), value));
 }
 
 void InLevelManager::MultiplyStartGunValue(GunParameterId parameter, float value, GunId gun) {
-    for (auto& [hero, state] : _heroes)
-        state.Bonus.AddGunParameter(parameter, ShareOf(state.Start.GetGunParam(parameter, gun), value), gun);
+    for (const auto& [hero, start] : _startHeroData)
+        _bonusHeroData[hero].AddGunParameter(parameter, ShareOf(start.GetGunParam(parameter, gun), value), gun);
 }
 
 std::vector<std::shared_ptr<ILineCommand>> InLevelManager::SpellCommands(HeroId hero) const {
-    return CommandsOf(_heroes.At(hero).SpellCommands);
+    return CommandsOf(_spellCommands.At(hero));
 }
 
 void InLevelManager::AddSpellCommand(std::type_index skill, std::shared_ptr<ILineCommand> command, HeroId hero) {
     RemoveSpellCommand(skill, hero);
-    _heroes.At(hero).SpellCommands[skill] = std::move(command);
+    _spellCommands.At(hero)[skill] = std::move(command);
 }
 
 void InLevelManager::RemoveSpellCommand(std::type_index skill, HeroId hero) {
-    if (const LineCommand command = _heroes.At(hero).SpellCommands.ValueOr(skill))
+    if (const LineCommand command = _spellCommands.At(hero).ValueOr(skill))
         command->OnExit();
-    _heroes.At(hero).SpellCommands.Remove(skill);
+    _spellCommands.At(hero).Remove(skill);
 }
 
 std::vector<std::shared_ptr<ICopyableCastCommand>> InLevelManager::SkillDamageCommands(HeroId hero) const {
-    return CommandsOf(_heroes.At(hero).DamageCommands);
+    return CommandsOf(_damageCommands.At(hero));
 }
 
 void InLevelManager::AddSkillDamageCommand(std::type_index skill, std::shared_ptr<ICopyableCastCommand> command,
                                            HeroId hero) {
-    _heroes.At(hero).DamageCommands[skill] = std::move(command);
+    _damageCommands.At(hero)[skill] = std::move(command);
 }
 
 void InLevelManager::RemoveSkillDamageCommand(std::type_index skill, HeroId hero) {
-    _heroes.At(hero).DamageCommands.Remove(skill);
+    _damageCommands.At(hero).Remove(skill);
 }
 
-const InLevelManager::HeroState* InLevelManager::FindOrLog(HeroId hero) const {
-    const HeroState* state = _heroes.Find(hero);
-    if (!state)
+bool InLevelManager::IsInRun(HeroId hero) const {
+    const bool isInRun = _startHeroData.Contains(hero) && _bonusHeroData.Contains(hero);
+    if (!isInRun)
         Log::Error("No Hero Data heroId {0}", hero);
-    return state;
+    return isInRun;
 }
 
 } // namespace game

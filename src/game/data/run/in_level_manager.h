@@ -61,16 +61,16 @@ public:
     float DefaultGameSpeed = 1; ///< The player's choice. It lasts from run to run, but is not stored.
 
 private:
-    struct HeroState {
-        HeroLevelData Start;
-        HeroLevelData Bonus;
-        OrderedMap<std::type_index, std::shared_ptr<ILineCommand>> SpellCommands;
-        OrderedMap<std::type_index, std::shared_ptr<ICopyableCastCommand>> DamageCommands;
-    };
+    template <class Command>
+    using BySkill = OrderedMap<std::type_index, std::shared_ptr<Command>>;
 
-    const HeroState* FindOrLog(HeroId hero) const;
+    /// Logs a hero who is not.
+    bool IsInRun(HeroId hero) const;
 
-    OrderedMap<HeroId, HeroState> _heroes;
+    OrderedMap<HeroId, HeroLevelData> _bonusHeroData; ///< What skills have added in this run.
+    OrderedMap<HeroId, HeroLevelData> _startHeroData; ///< As the equipment gave it when the run began.
+    OrderedMap<HeroId, BySkill<ICopyableCastCommand>> _damageCommands;
+    OrderedMap<HeroId, BySkill<ILineCommand>> _spellCommands;
     OrderedSet<std::type_index> _immunityTypes;
     game::GameLevelData _gameLevelData;
 };

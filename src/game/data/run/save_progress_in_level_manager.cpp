@@ -29,7 +29,7 @@ std::vector<SkillId> SkillIds() {
 REGISTER_CLASS(SaveProgressInLevelManager);
 
 void SaveProgressInLevelManager::OnEnable() {
-    Listen(Bus<EventWaveEnded>(), &SaveProgressInLevelManager::OnSaveEvent);
+    Listen(Bus<EventWaveEnded>(), &SaveProgressInLevelManager::OnWaveEnded);
 }
 
 void SaveProgressInLevelManager::OnSaveEvent() {

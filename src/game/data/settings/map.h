@@ -59,6 +59,7 @@ private:
     std::vector<Asset<game::BalanceForLevel>> _levels;
     std::vector<Asset<game::BalanceForLevel>> _circle; ///< What generated days start from; without any, the last day.
     std::vector<PrizeList> _circlePrizes;
+    std::map<int, BalanceSettings> _balanceCache; ///< Of the older balance form. Days are not kept in it.
     mutable std::map<int, game::BalanceForLevel> _levelBalanceCache;
 };
 
