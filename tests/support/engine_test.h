@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 
 #include <gmock/gmock.h>
 
 namespace engine {
+
+/// A number that no member of any enumeration can take, since only members from -1 to 254 have names: a test that needs
+/// an id without settings uses it, so that no member added later can give it settings.
+constexpr int NoMember = 300;
+static_assert(NoMember >= detail::LowestEnumValue + detail::EnumValueCount);
+
+template <ScopedEnum E>
+constexpr E NoMemberOf() {
+    return static_cast<E>(NoMember);
+}
 
 /// A folder that is removed with all it holds.
 class TemporaryFolder {
