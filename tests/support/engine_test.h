@@ -34,7 +34,8 @@ private:
 };
 
 /// A running engine with the real content, and in front of that a folder for the test's own.
-/// The test fails on any logged error that it has not taken.
+/// The test fails on any logged error that it has not taken. Once a file of the real content has failed to load, the
+/// next step throws, so that the test stops with that error instead of running on into what was never made.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -62,7 +63,11 @@ protected:
     const std::string& Logged() const { return _logged; }
 
 private:
+    /// Throws if the real content has failed to load.
+    void StopIfContentIsBroken() const;
+
     TemporaryFolder _content;
+    std::string _brokenContent; ///< The first error of the real content that failed to load.
     std::string _errors;
     std::string _logged;
     LogListener _listener;
