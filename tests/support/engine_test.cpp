@@ -60,7 +60,8 @@ EngineTest::EngineTest()
               path && _brokenContent.empty() && !IsWrittenIn(_content.Path(), *path))
               _brokenContent = line;
       }) {
-    Log::SetShownLevel(LogLevel::Warning);
+    // The game warns of much that is routine in a test, such as services left unset; errors fail the test, and show.
+    Log::SetShownLevel(LogLevel::Error);
     RestartEngine();
 }
 
