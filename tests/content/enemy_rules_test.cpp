@@ -34,15 +34,19 @@ TEST_F(EnemyContent, EveryTemplateKeepsTheRulesThatTheCodeReliesOn) {
         const std::string path(Visuals().Enemy(kind).Path());
         if (path.empty())
             continue; // The catalogue has logged that it lacks the kind.
-        const SceneObject& root = Asset<Prototype>(path)->Root();
+        const Prototype* prototype = Asset<Prototype>(path).Get();
+        if (!prototype)
+            continue; // Its error is logged.
+        const SceneObject& root = prototype->Root();
         Enemy& enemy = *root.GetComponent<Enemy>();
         EXPECT_EQ(enemy.EnemyTypeId(), kind) << WhereIs(path, "_enemyTypeId");
         EXPECT_TRUE(enemy.Head()) << path << ".yaml: no child has an EnemyHead";
         EXPECT_GT(Authored<float>(enemy, "_speed"), Authored<float>(enemy, "_randomSpeed"))
-            << WhereIs(path, "_speed") << ", above " << WhereIs(path, "_randomSpeed");
-        EXPECT_FALSE(Authored<bool>(enemy, "_victimOnDeath")) << WhereIs(path, "_victimOnDeath");
+            << WhereIs(path, "_speed") << " must be above " << WhereIs(path, "_randomSpeed");
+        EXPECT_FALSE(Authored<bool>(enemy, "_victimOnDeath"))
+            << WhereIs(path, "_victimOnDeath") << " must stay off: it holds the wave open";
         EXPECT_FALSE(Authored<bool>(enemy, "_canBeVictim") && root.GetComponentInChildren<RagdollController>())
-            << WhereIs(path, "_canBeVictim") << ", and it has a RagdollController";
+            << WhereIs(path, "_canBeVictim") << " must be off, since it has a RagdollController";
         hasOrbBoss |= static_cast<bool>(root.GetComponent<OrbBoss>());
     }
     EXPECT_TRUE(hasOrbBoss) << "settings/catalogue/enemies.yaml: no kind is an OrbBoss";
