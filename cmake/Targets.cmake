@@ -24,9 +24,10 @@ function(quelmark_library name)
     target_link_libraries(${name} INTERFACE ${name}_code $<TARGET_OBJECTS:${name}_code>)
 endfunction()
 
-# A GoogleTest program made of the sources in FOLDERS. Each of its tests is a CTest test.
+# A GoogleTest program made of the sources in FOLDERS. Each of its tests is a CTest test. The tests of the suites in
+# SUITES, also when they are instantiated with a prefix, carry the CTest label LABEL.
 function(quelmark_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FOLDERS;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "LABEL" "FOLDERS;USES;SUITES")
     quelmark_sources(sources ${ARG_FOLDERS})
     if(NOT sources)
         return()
@@ -35,5 +36,17 @@ function(quelmark_tests name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h <gmock/gmock.h>)
-    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    if(NOT ARG_SUITES)
+        gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+        return()
+    endif()
+    set(patterns)
+    foreach(suite IN LISTS ARG_SUITES)
+        list(APPEND patterns ${suite}.* */${suite}.*)
+    endforeach()
+    list(JOIN patterns : filter)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER ${filter}
+                         TEST_LIST ${name}_labelled PROPERTIES LABELS ${ARG_LABEL})
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER -${filter}
+                         TEST_LIST ${name}_others)
 endfunction()

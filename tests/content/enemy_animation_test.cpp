@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/content/content_files.h"
+#include "engine/scene/blueprint.h"
 #include "game/foundation/ids/level_ids.h"
 #include "support/engine_test.h"
 
@@ -29,9 +31,11 @@ REGISTER_CLASS(ClipEventLog);
 
 class EnemyAnimation : public EngineTest {
 protected:
+    /// Every kind that has both files: the first test reports those that do not.
     static std::vector<EnemyTypeId> AllKinds() {
         std::vector<EnemyTypeId> kinds = EnumValues<EnemyTypeId>();
-        std::erase(kinds, EnemyTypeId::NotSet);
+        std::erase_if(kinds,
+                      [](EnemyTypeId kind) { return kind == EnemyTypeId::NotSet || !MissingFile(kind).empty(); });
         return kinds;
     }
 
@@ -40,6 +44,14 @@ protected:
         std::string file = std::regex_replace(EnumName(kind), std::regex("([a-z]|TV)([A-Z])"), "$1_$2");
         std::ranges::transform(file, file.begin(), [](unsigned char letter) { return std::tolower(letter); });
         return file;
+    }
+
+    /// The content path of the model or controller that the kind lacks, if any.
+    static std::string MissingFile(EnemyTypeId kind) {
+        const std::string model = "models/enemies/" + FileOf(kind), controller = "animators/enemies/" + FileOf(kind);
+        if (!Blueprint::Exists(model))
+            return model;
+        return ContentFiles::Find(controller, {".yaml"}) ? "" : controller;
     }
 
     /// Replaces the previous figure with this kind's model and controller.
@@ -88,6 +100,15 @@ protected:
     Ref<SceneObject> Figure;
     Ref<Animator> Animation;
 };
+
+// These checks play each kind's clips on its own model, so they find both by the kind's id in snake case.
+TEST_F(EnemyAnimation, EveryKindHasAModelAndAControllerNamedAfterIt) {
+    for (const EnemyTypeId kind : EnumValues<EnemyTypeId>())
+        if (const std::string missing = MissingFile(kind); kind != EnemyTypeId::NotSet && !missing.empty())
+            ADD_FAILURE() << "EnemyTypeId " << EnumName(kind) << " has no " << missing
+                          << ": the animation checks play a kind's model models/enemies/" << FileOf(kind)
+                          << " with its controller animators/enemies/" << FileOf(kind);
+}
 
 TEST_F(EnemyAnimation, EveryKindStrikesAndDies) {
     for (const EnemyTypeId kind : AllKinds()) {

@@ -1,3 +1,4 @@
+#include "engine/scene/blueprint.h"
 #include "game/data/visual_data_manager.h"
 #include "game/hero/enemy_parts/ragdoll_controller.h"
 #include "game/level/enemies/bosses.h"
@@ -15,6 +16,14 @@ T Authored(Enemy& enemy, std::string_view name) {
     return field ? *static_cast<T*>(field->Value) : T();
 }
 
+/// Where the template's root gives the field its value, as "file:line: field", or the template's own file.
+std::string WhereIs(const std::string& path, std::string_view field) {
+    for (const Blueprint::Part& part : Blueprint::Of(path).Components)
+        if (const Node* value = part.Fields.IsMap() ? part.Fields.Find(field) : nullptr)
+            return fmt::format("{}: {}", value->Where().ToString(), field);
+    return fmt::format("{}.yaml: {}, which it leaves at its default", path, field);
+}
+
 TEST_F(EnemyContent, EveryTemplateKeepsTheRulesThatTheCodeReliesOn) {
     StartData();
     bool hasOrbBoss = false;
@@ -22,16 +31,25 @@ TEST_F(EnemyContent, EveryTemplateKeepsTheRulesThatTheCodeReliesOn) {
         if (kind == EnemyTypeId::NotSet)
             continue;
         SCOPED_TRACE(EnumName(kind));
-        const SceneObject& root = Asset<Prototype>(Visuals().Enemy(kind).Path())->Root();
+        const std::string path(Visuals().Enemy(kind).Path());
+        if (path.empty())
+            continue; // The catalogue has logged that it lacks the kind.
+        const Prototype* prototype = Asset<Prototype>(path).Get();
+        if (!prototype)
+            continue; // Its error is logged.
+        const SceneObject& root = prototype->Root();
         Enemy& enemy = *root.GetComponent<Enemy>();
-        EXPECT_EQ(enemy.EnemyTypeId(), kind);
-        EXPECT_TRUE(enemy.Head());
-        EXPECT_GT(Authored<float>(enemy, "_speed"), Authored<float>(enemy, "_randomSpeed"));
-        EXPECT_FALSE(Authored<bool>(enemy, "_victimOnDeath"));
-        EXPECT_FALSE(Authored<bool>(enemy, "_canBeVictim") && root.GetComponentInChildren<RagdollController>());
+        EXPECT_EQ(enemy.EnemyTypeId(), kind) << WhereIs(path, "_enemyTypeId");
+        EXPECT_TRUE(enemy.Head()) << path << ".yaml: no child has an EnemyHead";
+        EXPECT_GT(Authored<float>(enemy, "_speed"), Authored<float>(enemy, "_randomSpeed"))
+            << WhereIs(path, "_speed") << " must be above " << WhereIs(path, "_randomSpeed");
+        EXPECT_FALSE(Authored<bool>(enemy, "_victimOnDeath"))
+            << WhereIs(path, "_victimOnDeath") << " must stay off: it holds the wave open";
+        EXPECT_FALSE(Authored<bool>(enemy, "_canBeVictim") && root.GetComponentInChildren<RagdollController>())
+            << WhereIs(path, "_canBeVictim") << " must be off, since it has a RagdollController";
         hasOrbBoss |= static_cast<bool>(root.GetComponent<OrbBoss>());
     }
-    EXPECT_TRUE(hasOrbBoss);
+    EXPECT_TRUE(hasOrbBoss) << "settings/catalogue/enemies.yaml: no kind is an OrbBoss";
 }
 
 } // namespace

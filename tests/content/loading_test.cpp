@@ -52,11 +52,30 @@ TEST_F(AllContent, TheFloatingTextsAtlasShowsNothingInItsFirstCell) {
     EXPECT_EQ(atlas->GetTextureCoordinates(U'0'), Vector2(1, atlas->rowsCount - 1));
 }
 
+// Read from the files rather than from what is built of them, so that a key is reported once, where it is written, and
+// not again in each scene that places it.
 TEST_F(AllContent, EveryAuthoredTextKeyHasAText) {
-    for (const auto& [path, root] : BuildEverything())
-        for (const Ref<LocalizedText>& text : root->GetComponentsInChildren<LocalizedText>(Search::IncludeInactive))
-            EXPECT_TRUE(text->LocalizationKey.empty() || LocalizationManager::HasKey(text->LocalizationKey))
-                << path << ": " << text->LocalizationKey;
+    const auto expectText = [](const Node& key) {
+        EXPECT_TRUE(key.Text().empty() || LocalizationManager::HasKey(key.Text()))
+            << key.Where().ToString() << ": " << key.Key() << ": there is no text '" << key.Text() << "'";
+    };
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (node.IsList())
+            std::ranges::for_each(node.Items(), walk);
+        if (!node.IsMap())
+            return;
+        for (const Node& entry : node.Entries()) {
+            if (entry.Key() == "LocalizationKey" && entry.IsScalar())
+                expectText(entry);
+            else if (entry.Key() == "LocalizationKeys" && entry.IsList())
+                std::ranges::for_each(entry.Items(), expectText);
+            else
+                walk(entry);
+        }
+    };
+    for (const char* folder : {"scenes", "templates", "ui"})
+        for (const std::string& path : ContentFiles::List(folder, ".yaml"))
+            walk(ContentFiles::Yaml(path));
 }
 
 } // namespace

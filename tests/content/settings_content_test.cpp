@@ -1,3 +1,4 @@
+#include "engine/content/content_files.h"
 #include "game/data/data_manager.h"
 #include "game/data/settings/shop_content.h"
 #include "game/data/visual_data_manager.h"
@@ -18,6 +19,19 @@ std::vector<Id> All() {
     if constexpr (requires { Id::None; })
         std::erase(ids, Id::None);
     return ids;
+}
+
+/// Where a settings file writes the entry that the keys lead to, as "file:line: key"; as far as they lead.
+std::string WhereIs(std::string_view path, std::initializer_list<std::string> keys) {
+    const Node* node = &ContentFiles::Yaml(path);
+    for (const std::string& key : keys) {
+        const Node* next = node->IsMap() ? node->Find(key) : nullptr;
+        if (!next)
+            break;
+        node = next;
+    }
+    return node->Key().empty() ? node->Where().ToString()
+                               : fmt::format("{}: {}", node->Where().ToString(), node->Key());
 }
 
 class SettingsContent : public GameTest {
@@ -110,7 +124,10 @@ TEST_F(SettingsContent, NoAttachmentsMakeAGunUnableToFire) {
             int lowest = std::ranges::min(gun.Parameters.At(parameter));
             for (const auto& [slot, value] : worst)
                 lowest += value;
-            EXPECT_GE(lowest, parameter == Miss ? 0 : 1) << EnumName(id) << " " << EnumName(parameter);
+            EXPECT_GE(lowest, parameter == Miss ? 0 : 1)
+                << WhereIs("settings/equipment/guns",
+                           {"_gunSettings", EnumName(id), "_parametersToGenerate", EnumName(parameter)})
+                << ": its attachments can take it to " << lowest;
         }
 }
 
@@ -123,8 +140,9 @@ TEST_F(SettingsContent, AHeroTemplateStartsAtFullHealthThatNoHeroFallsShortOf) {
     for (const HeroId id : All<HeroId>()) {
         const SceneObject& hero = Asset<Prototype>(Visuals().Hero(id).Path())->Root();
         const HealthBar& bar = *hero.GetComponent<HealthBar>();
-        EXPECT_EQ(bar.Hp(), bar.MaxHp()) << EnumName(id);
-        EXPECT_LE(bar.MaxHp(), lowest) << EnumName(id);
+        EXPECT_EQ(bar.Hp(), bar.MaxHp()) << Visuals().Hero(id).Path() << ".yaml: HealthBar";
+        EXPECT_LE(bar.MaxHp(), lowest) << Visuals().Hero(id).Path() << ".yaml: HealthBar, above the least Hp in "
+                                       << WhereIs("settings/equipment/heroes", {});
     }
 }
 

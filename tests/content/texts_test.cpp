@@ -19,14 +19,22 @@ protected:
         Drive("wait 0.1");
     }
 
+    struct Row {
+        std::string Key;
+        std::string Place; ///< "file:line".
+    };
+
     /// Of all files, whatever columns they have.
-    static std::vector<std::string> Keys() {
-        std::vector<std::string> keys;
+    static std::vector<Row> Keys() {
+        std::vector<Row> keys;
         for (const std::string& path : ContentFiles::List(LocalizationManager::Folder, ".csv")) {
             const std::string table = ReadFile(ContentFiles::Require(path, {".csv"}));
-            for (const std::string_view row : Split(table, '\n'))
+            int line = 0;
+            for (const std::string_view row : Split(table, '\n')) {
+                ++line;
                 if (const std::string key(row.substr(0, row.find(','))); LocalizationManager::HasKey(key))
-                    keys.push_back(key);
+                    keys.push_back({key, fmt::format("{}.csv:{}", path, line)});
+            }
         }
         return keys;
     }
@@ -67,14 +75,14 @@ protected:
 TEST_F(Texts, EveryLanguageHasEveryTextWithTheSamePlaceholdersAndTags) {
     const std::regex marks(R"((\{\d+|\}|<[^>]*>))");
     ASSERT_GT(LocalizationManager::Languages().size(), 1u);
-    const std::vector<std::string> keys = Keys();
+    const std::vector<Row> keys = Keys();
     ASSERT_FALSE(keys.empty());
-    for (const std::string& key : keys) {
+    for (const auto& [key, place] : keys) {
         const auto english = Matches(TextIn(SystemLanguage::English, key), marks);
         for (const SystemLanguage language : LocalizationManager::Languages()) {
             const std::string text = TextIn(language, key);
-            EXPECT_NE(text, "") << key << " in " << EnumName(language);
-            EXPECT_EQ(Matches(text, marks), english) << key << " in " << EnumName(language);
+            EXPECT_NE(text, "") << place << ": " << key << " has no text in " << EnumName(language);
+            EXPECT_EQ(Matches(text, marks), english) << place << ": " << key << " in " << EnumName(language);
         }
     }
 }
@@ -99,7 +107,7 @@ TEST_F(Texts, EveryKitLanguageHasEveryTextWithTheSameMarks) {
 
 TEST_F(Texts, EveryFontHasEveryCharacter) {
     std::string all;
-    for (const std::string& key : Keys())
+    for (const auto& [key, place] : Keys())
         for (const SystemLanguage language : LocalizationManager::Languages())
             all += TextIn(language, key);
     for (const std::string& path : KitFiles())

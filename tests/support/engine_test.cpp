@@ -1,9 +1,11 @@
 #include "support/engine_test.h"
 
 #include "engine/content/installation.h"
+#include "engine/content/node.h"
 #include "engine/core/calendar.h"
 
 #include <fstream>
+#include <regex>
 
 namespace engine {
 
@@ -24,13 +26,42 @@ void TemporaryFolder::Write(const fs::path& file, std::string_view bytes) const 
     std::ofstream(_path / file, std::ios::binary) << bytes;
 }
 
+namespace {
+
+/// The content path in an error of the form "... (loading PATH, named at PLACE)", which is how a failed load is logged.
+std::optional<std::string> FailedToLoad(std::string_view line) {
+    static const std::regex loading(R"(\(loading ([^,]+), named at [^)]*\)$)");
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_search(line.begin(), line.end(), match, loading))
+        return std::nullopt;
+    return match[1].str();
+}
+
+/// Whether the folder holds a file of that content path, with any extension.
+bool IsWrittenIn(const fs::path& folder, std::string_view path) {
+    const fs::path file = folder / path;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored))
+        if (entry.path().filename().string().starts_with(file.filename().string() + "."))
+            return true;
+    return false;
+}
+
+} // namespace
+
 EngineTest::EngineTest()
     : _listener([this](LogLevel level, std::string_view line) {
           _logged.append(line).append("\n");
-          if (level == LogLevel::Error)
-              _errors.append(line).append("\n");
+          if (level != LogLevel::Error)
+              return;
+          _errors.append(line).append("\n");
+          // What a test writes for itself may be broken on purpose.
+          if (const std::optional<std::string> path = FailedToLoad(line);
+              path && _brokenContent.empty() && !IsWrittenIn(_content.Path(), *path))
+              _brokenContent = line;
       }) {
-    Log::SetShownLevel(LogLevel::Warning);
+    // The game warns of much that is routine in a test, such as services left unset; errors fail the test, and show.
+    Log::SetShownLevel(LogLevel::Error);
     RestartEngine();
 }
 
@@ -53,8 +84,16 @@ SceneObject& EngineTest::Spawn(std::string_view yaml) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        StopIfContentIsBroken();
         _engine->Step();
+    }
+    StopIfContentIsBroken();
+}
+
+void EngineTest::StopIfContentIsBroken() const {
+    if (!_brokenContent.empty())
+        throw ContentError("The content does not load, so the test stops: " + _brokenContent);
 }
 
 void EngineTest::Run(float seconds) {

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 
 #include <gmock/gmock.h>
 
 namespace engine {
+
+/// A number that no member of any enumeration can take, since only members from -1 to 254 have names: a test that needs
+/// an id without settings uses it, so that no member added later can give it settings.
+constexpr int NoMember = 300;
+static_assert(NoMember >= detail::LowestEnumValue + detail::EnumValueCount);
+
+template <ScopedEnum E>
+constexpr E NoMemberOf() {
+    return static_cast<E>(NoMember);
+}
 
 /// A folder that is removed with all it holds.
 class TemporaryFolder {
@@ -23,7 +34,8 @@ private:
 };
 
 /// A running engine with the real content, and in front of that a folder for the test's own.
-/// The test fails on any logged error that it has not taken.
+/// The test fails on any logged error that it has not taken. Once a file of the real content has failed to load, the
+/// next step throws, so that the test stops with that error instead of running on into what was never made.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -51,7 +63,11 @@ protected:
     const std::string& Logged() const { return _logged; }
 
 private:
+    /// Throws if the real content has failed to load.
+    void StopIfContentIsBroken() const;
+
     TemporaryFolder _content;
+    std::string _brokenContent; ///< The first error of the real content that failed to load.
     std::string _errors;
     std::string _logged;
     LogListener _listener;

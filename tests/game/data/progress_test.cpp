@@ -124,7 +124,7 @@ TEST_F(Progress, TotalsStopAtTheirLimitAndEachChangeIsAnnouncedAfterItIsSaved) {
     EXPECT_THAT(announced, ElementsAre(INT32_MAX, -7));
     EXPECT_EQ(Wallet().SC(), INT32_MAX - 7);
     EXPECT_EQ(Wallet().MainProgress(), 100);
-    EXPECT_THROW(Wallet().CurrencyCount(static_cast<CurrencyId>(4)), std::out_of_range);
+    EXPECT_THROW(Wallet().CurrencyCount(NoMemberOf<CurrencyId>()), std::out_of_range);
 }
 
 TEST_F(Progress, EnergyFollowsTheCalendarAcrossRestarts) {

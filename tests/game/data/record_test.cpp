@@ -17,7 +17,7 @@ TEST_F(Record, EveryFieldSurvivesARestartWithItsMapsInOrder) {
     const std::string text =
         R"({"Heroes":{"2":{"Id":2,"Level":3,"HeroItemIds":[30,1],"GunId":121,"GunIds":[121]}},)"
         R"("GunGrades":{"33":{"Level":1,"Parts":2,"Id":33}},"HeroItems":{"30":{"Level":3,"Parts":4,"Id":30}},)"
-        R"("Guns":{"121":{"Level":5,"Parts":6,"Id":121,"GradeIds":[33]},"13":{"Level":0,"Parts":0,"Id":13,"GradeIds":[]}},)"
+        R"("Guns":{"121":{"Level":5,"Parts":6,"Id":121,"GradeIds":[33]},"300":{"Level":0,"Parts":0,"Id":300,"GradeIds":[]}},)"
         R"("Levels":{"7":{"Progress":8}},)"
         R"("Maps":{"1":{"Level":9,"Progress":10,"Wave":11},"-1":{"Level":1,"Progress":2,"Wave":3}},)"
         R"("Timers":{"6":"20270101000000"},"LastPlayedMapProgress":{"Level":12,"Progress":13,"Wave":14},)"
@@ -82,13 +82,13 @@ TEST_F(Record, ASecondLoadKeepsChangesAndAClearedRecordIsGone) {
 }
 
 TEST_F(Record, WakingRepairsLevelsAndSlotsAndBearsIdsWithoutSettings) {
-    // The pistol has no slot for the butt, 20; 13, 99 and 98 are no members.
+    // The pistol has no slot for the butt, 20; nothing is numbered NoMember, 300.
     StartData(
-        R"({"Guns":{"10":{"Level":25,"GradeIds":[20,99,10]},"13":{"GradeIds":[10]}},"GunGrades":{"20":{},"99":{},"10":{}},
-                  "HeroItems":{"98":{}},"Heroes":{"0":{"GunId":10,"GunIds":[10],"HeroItemIds":[98]}},"ActiveHeros":[0,0]})");
+        R"({"Guns":{"10":{"Level":25,"GradeIds":[20,300,10]},"300":{"GradeIds":[10]}},"GunGrades":{"20":{},"300":{},"10":{}},
+                  "HeroItems":{"300":{}},"Heroes":{"0":{"GunId":10,"GunIds":[10],"HeroItemIds":[300]}},"ActiveHeros":[0,0]})");
     const GunSave& pistol = *Data().GunDataManager().Gun();
     EXPECT_EQ(pistol.Level, Level::Level20);
-    EXPECT_THAT(pistol.GradeIds, ElementsAre(static_cast<GunGradeId>(99), GunGradeId::Aim));
+    EXPECT_THAT(pistol.GradeIds, ElementsAre(NoMemberOf<GunGradeId>(), GunGradeId::Aim));
 
     Data().InitInLevelManagers();
     EXPECT_THAT(Data().HeroDataManager().ActiveHeroes(), ElementsAre(HeroId::Hero1));
@@ -97,20 +97,20 @@ TEST_F(Record, WakingRepairsLevelsAndSlotsAndBearsIdsWithoutSettings) {
     EXPECT_FALSE(Data().ItemsDataManager().IsCanEquipHeroItem());
     EXPECT_FALSE(Data().GunDataManager().IsCanEquipGunGrade());
     Data().PlayerDataManager().Save();
-    Drive("expect /record/Guns/13/GradeIds == [10]\nexpect /record/Heroes/0/HeroItemIds == [98]");
+    Drive("expect /record/Guns/300/GradeIds == [10]\nexpect /record/Heroes/0/HeroItemIds == [300]");
 }
 
 TEST_F(Record, EquipmentWithoutSettingsIsPassedOverFromTheLoaderToALevelAndStays) {
-    // Hero 7, gun 13, item 98 and attachment 99 have no settings, so none can be used.
+    // Nothing has the number NoMember, 300, so a hero, gun, item or attachment of that number cannot be used.
     const std::pair<std::string_view, std::string_view> records[] = {
-        {R"("ActiveHero":7)", "expect /record/ActiveHero == 7"},
-        {R"("Heroes":{"0":{"GunId":10,"GunIds":[10]},"7":{"GunId":13,"GunIds":[13]}},"ActiveHero":7,"ActiveHeros":[7,0])",
-         "expect /record/ActiveHeros == [7,0]\nexpect /record/Heroes/7/GunIds == [13]"},
-        {R"("Guns":{"10":{},"13":{}},"GunGrades":{"99":{}},"HeroItems":{"98":{}},)"
-         R"("Heroes":{"0":{"GunId":13,"GunIds":[13],"HeroItemIds":[98]}})",
-         "expect /record/Heroes/0/GunIds == [13]\nexpect /record/Heroes/0/HeroItemIds == [98]"},
-        {R"("Guns":{"13":{}},"Heroes":{"0":{"GunId":13,"GunIds":[13]}})",
-         "expect /record/Guns/13/Level == 0\nexpect /record/Guns/10/Level == 0"},
+        {R"("ActiveHero":300)", "expect /record/ActiveHero == 300"},
+        {R"("Heroes":{"0":{"GunId":10,"GunIds":[10]},"300":{"GunId":300,"GunIds":[300]}},"ActiveHero":300,"ActiveHeros":[300,0])",
+         "expect /record/ActiveHeros == [300,0]\nexpect /record/Heroes/300/GunIds == [300]"},
+        {R"("Guns":{"10":{},"300":{}},"GunGrades":{"300":{}},"HeroItems":{"300":{}},)"
+         R"("Heroes":{"0":{"GunId":300,"GunIds":[300],"HeroItemIds":[300]}})",
+         "expect /record/Heroes/0/GunIds == [300]\nexpect /record/Heroes/0/HeroItemIds == [300]"},
+        {R"("Guns":{"300":{}},"Heroes":{"0":{"GunId":300,"GunIds":[300]}})",
+         "expect /record/Guns/300/Level == 0\nexpect /record/Guns/10/Level == 0"},
         {R"("Heroes":{},"Guns":{})", "expect /record/Heroes/0/GunIds == [10]"},
         // Nor is a carried gun that is not owned.
         {R"("Guns":{"20":{}},"Heroes":{"0":{"GunId":10,"GunIds":[10]}})", "expect /record/Heroes/0/GunIds == [10]"},

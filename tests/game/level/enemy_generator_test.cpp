@@ -137,7 +137,7 @@ TEST_F(Waves, ABossReportsItsHealthAndTakesTheWaveWithIt) {
 TEST_F(Waves, AKindWithoutATemplateIsNeitherAnnouncedNorCounted) {
     const auto& created = Hear<EventEnemyCreate>();
     StartDay("[{}]", 0);
-    EXPECT_FALSE(Generator().CreateEnemy(static_cast<EnemyTypeId>(99)));
+    EXPECT_FALSE(Generator().CreateEnemy(NoMemberOf<EnemyTypeId>()));
     EXPECT_TRUE(created.empty());
     EXPECT_EQ(Generator().EnemiesLive(), 0);
 }

@@ -17,13 +17,15 @@ protected:
         StartLevel();
         Hero().GetComponent<MeleeHit>()->SetEnabled(false);
     }
-    /// Without the skills that come with the gun.
+    /// Without the skills that come with the gun, and with a magazine of the bare gun's size: one that it starts with
+    /// may have filled a larger one.
     void StartWithBare(GunId gun) {
         StartWith({gun});
         for (const auto& [id, skill] : Data().SkillManager().Skills())
             while (skill->Level > 0)
                 skill->DeGrade();
         Broadcast(EventSkillGrade());
+        Gun().SetAmmoLeft(Gun().MaxAmmo());
     }
 
     Shooter& Gun() const { return *Hero().Shooter(); }

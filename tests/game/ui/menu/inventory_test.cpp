@@ -183,35 +183,35 @@ TEST_F(Inventory, ADraggedGunChangesSlotsOnlyIfItIsCarried) {
 }
 
 TEST_F(Inventory, TheOneGunRowKeepsTheGunItShowsAndAnEntryThatIsNoGun) {
-    // 13 is no gun: it keeps its place in the record and takes none of the row's.
+    // NoMember, 300, is no gun: it keeps its place in the record and takes none of the row's.
     Show(R"(  Carried:
     Element: {}
     WeaponSlotsController: {_weaponSlots: [./Slot], _addButton: ./Add}
     children:
       Slot: {extends: ui/menu/inventory/slots/weapon}
       Add: {extends: ui/menu/inventory/slots/add_button})",
-         R"({"Guns": {"10": {}, "20": {}}, "Heroes": {"0": {"GunId": 13, "GunIds": [13, 10, 20]}}})");
+         R"({"Guns": {"10": {}, "20": {}}, "Heroes": {"0": {"GunId": 300, "GunIds": [300, 10, 20]}}})");
     const auto carried = [] { return Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds; };
-    EXPECT_EQ(carried(), (std::vector{static_cast<GunId>(13), GunId::Pistol}));
+    EXPECT_EQ(carried(), (std::vector{NoMemberOf<GunId>(), GunId::Pistol}));
     EXPECT_EQ(Get<WeaponIcon>("Carried/Slot/Gun").GunId(), GunId::Pistol);
 
     Broadcast(EventGunSelected{.GunId = GunId::ShortGun});
-    EXPECT_EQ(carried(), (std::vector{static_cast<GunId>(13), GunId::ShortGun}));
+    EXPECT_EQ(carried(), (std::vector{NoMemberOf<GunId>(), GunId::ShortGun}));
     EXPECT_EQ(Data().GunDataManager().Gun()->Id, GunId::ShortGun);
     EXPECT_EQ(Get<WeaponIcon>("Carried/Slot/Gun").GunId(), GunId::ShortGun);
 }
 
 TEST_F(Inventory, AGunDroppedOnASlotChangesPlacesWithTheGunItShows) {
     Show("  Popup: {extends: ui/menu/inventory/popups/carried_guns, active: true}",
-         R"({"Guns": {"10": {}, "20": {}}, "Heroes": {"0": {"GunId": 13, "GunIds": [13, 10, 20]}}})");
+         R"({"Guns": {"10": {}, "20": {}}, "Heroes": {"0": {"GunId": 300, "GunIds": [300, 10, 20]}}})");
     const Vector3 from = At("Popup//Slot1/Gun").Position();
     const Vector3 to = At("Popup//Slot2/Gun").Position();
     Drive(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} 0.3", from.x, from.y, to.x, to.y));
     EXPECT_EQ(Data().GunDataManager().GunIds(), (std::vector{GunId::ShortGun, GunId::Pistol}));
-    EXPECT_EQ(Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds.front(), static_cast<GunId>(13));
+    EXPECT_EQ(Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds.front(), NoMemberOf<GunId>());
 
     // A gun that stands in for a list of none that can be used goes back to its own place.
-    Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {static_cast<GunId>(13)};
+    Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {NoMemberOf<GunId>()};
     Data().GunDataManager().ChangeGunPosition(GunId::Pistol, 0);
     EXPECT_EQ(Data().GunDataManager().GunIds(), std::vector{GunId::Pistol});
 }
