@@ -28,6 +28,9 @@ void AimRingBehavior::Bind(Fields& fields) {
 }
 
 void AimRingBehavior::Init(Ref<SceneObject> follow) {
+    // Nothing shows until the first ring is built.
+    mesh = std::make_shared<Mesh>();
+    _renderer->SetMesh(mesh);
     Object().SetParent(nullptr);
     followTransform = follow;
 }

@@ -20,7 +20,7 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// Leaves its parent, so as not to turn with it.
+    /// Empties the ring, and leaves its parent so as not to turn with it.
     void Init(Ref<SceneObject> follow);
     /// Builds the ring anew, with a radius of at least 1 m.
     void SetRadius(float newRadius);
