@@ -18,6 +18,7 @@ void KillCommand(Driver& driver, const Arguments& arguments);
 
 void StateCommand(Driver& driver, const Arguments& arguments);
 void ExpectCommand(Driver& driver, const Arguments& arguments);
+void WoundCommand(Driver& driver, const Arguments& arguments);
 
 void TapCommand(Driver& driver, const Arguments& arguments);
 void DragCommand(Driver& driver, const Arguments& arguments);

@@ -28,6 +28,7 @@ constexpr Command Commands[] = {
     {"stick", 3, &StickCommand},     {"monkey", 1, &MonkeyCommand},
     {"ui", 0, &UiCommand},           {"shot", 1, &ShotCommand},
     {"cheat", Any, &CheatCommand},   {"autoplay", 2, &AutoplayCommand},
+    {"wound", 1, &WoundCommand},
 };
 
 int FramesIn(float seconds) {

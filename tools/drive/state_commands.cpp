@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 #include "drive/fingers.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "game/hero/health/health_bar.h"
@@ -62,6 +63,18 @@ bool Holds(const Json& actual, std::string_view operation, const Json& wanted) {
 
 void StateCommand(Driver& driver, const Arguments&) {
     driver.Output() << State().dump() << '\n';
+}
+
+void WoundCommand(Driver& driver, const Arguments& arguments) {
+    const auto hero = game::PlayerController::Instance();
+    if (!hero || !hero->Object().IsActiveInHierarchy() || hero->IsDead())
+        return;
+    const game::HealthBar& health = *hero->HealthController()->HealthBar();
+    const int left = std::max(RoundToInt(arguments.Number(0) * static_cast<float>(health.MaxHp())), 1);
+    // A real hit, which the shield may take, so that a run goes on as a player's would.
+    if (health.Hp() > left)
+        hero->SetDamage(health.Hp() - left);
+    driver.Step();
 }
 
 void ExpectCommand(Driver&, const Arguments& arguments) {

@@ -38,7 +38,7 @@ void HealthBar::MakeDamage(int damageCount, DamageType damageType) {
     if (_isDead)
         return;
     _prevHealth = _health;
-    _health -= damageCount;
+    _health = std::max(_health - damageCount, 0);
     DamageShower::Instance()->ShowText(damageType, Position() + Vector::Up * DamageTextHeight,
                                        std::to_string(damageCount));
     ShowHealth();

@@ -19,7 +19,7 @@ class HealthBar final : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    /// Below zero after a killing hit that was more than enough.
+    /// 0 after a killing hit, however much more than enough it was.
     int Hp() const { return _health; }
     int MaxHp() const { return _maxHelth; }
     /// Before the last change.

@@ -55,6 +55,8 @@ void HealthController::Bind(Fields& fields) {
 }
 
 void HealthController::SetDamage(int damage) {
+    if (_isRunOver)
+        return;
     if (_shield && !_shield->MakeDamage())
         return;
     _healthBar->MakeDamage(damage);
@@ -75,6 +77,13 @@ void HealthController::OnWake() {
 void HealthController::OnEnable() {
     Listen(_healthBar->EventDeath, &HealthController::OnDeath);
     Listen(_healthBar->EventDamage, &HealthController::OnDamage);
+    // Giving up raises the final death with the hero alive, and the win screen may open with enemies about.
+    Listen(Bus<EventPlayerDeath>(), &HealthController::OnRunOver);
+    Listen(Bus<EventLevelEnded>(), &HealthController::OnRunOver);
+}
+
+void HealthController::OnRunOver() {
+    _isRunOver = true;
 }
 
 void HealthController::OnDamage(int damage) {
@@ -83,6 +92,8 @@ void HealthController::OnDamage(int damage) {
 }
 
 void HealthController::OnDeath() {
+    if (_isRunOver)
+        return;
     if (EnemyGenerator::Instance()->Wave().WaveTypeId == WaveTypeId::Bonus)
         EndBonusWave();
     else
@@ -106,6 +117,9 @@ Routine HealthController::StopTimeAndAsk() {
     do {
         TimeManager::StopTime(0);
         co_await While(&TimeManager::IsAnimationPlaying);
+        // The run may have ended meanwhile, easing time back to 1 for its screen.
+        if (_isRunOver)
+            co_return;
     } while (!TimeManager::IsPaused());
     ShowDeathPopup();
 }

@@ -15,7 +15,8 @@ class Shield;
 class Shooter;
 
 /// The hero's side of being hit. The shield is asked first, and every change of health is broadcast. Death ends a
-/// bonus wave as won; on any other wave it stops time and asks the interface whether to revive.
+/// bonus wave as won; on any other wave it stops time and asks the interface whether to revive. Once the run is lost or
+/// won the hero takes no more hits, and no fall of its health stops time: nobody would be left to answer.
 class HealthController final : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -30,6 +31,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDamage(int damage);
+    void OnRunOver();
     void OnDeath();
     void EndBonusWave();
     Routine StopTimeAndAsk();
@@ -44,6 +46,7 @@ private:
     Ref<PlayerMovement> _movement;
     Ref<Animator> _animator;
     int _reviveCount = 0;
+    bool _isRunOver = false; ///< From the final death, or the win, on.
 };
 
 /// Brings its hero down, be it a follower, when the run is lost.

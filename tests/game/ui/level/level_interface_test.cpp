@@ -407,6 +407,31 @@ TEST_F(LevelInterface, EveryWayOutOfTheEndScreensLeavesNormalTimeAndNothingAlive
     }
 }
 
+TEST_F(LevelInterface, ABlowAfterTheRunIsGivenUpOrWonStopsNoTimeAndTheScreenFollows) {
+    struct End {
+        std::string_view Name;
+        std::function<void()> Bring;
+        std::string_view Screen;
+    };
+    const End ends[] = {
+        {"given up", [this] { Drive("tap UIManager._pauseButton\nwait 0.6\ntap LoseButton"); }, "LoseMenu"},
+        {"won", [] { Broadcast(EventLevelEnded{}); }, "WinMenu"},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.Name);
+        Enter();
+        end.Bring();
+        // One blow through the hero's hit path, and one straight to its bar, as a chance-to-die skill deals.
+        PlayerController::Instance()->SetDamage(Health().MaxHp() * 2);
+        EXPECT_EQ(Health().Hp(), Health().MaxHp());
+        Drive("wait 0.3");
+        Health().MakeDamage(Health().MaxHp() * 2);
+        EXPECT_EQ(Health().Hp(), 0);
+        Drive(fmt::format("until {} 3\nwait 0.6\nexpect /timeScale == 1\nexpect /hp == 0", end.Screen));
+        EXPECT_FALSE(IsShown("Revive"));
+    }
+}
+
 TEST_F(LevelInterface, ALostTryOutCreditsAndRecordsNothing) {
     const auto lent = std::make_shared<GunSave>();
     lent->Id = GunId::MP5;
