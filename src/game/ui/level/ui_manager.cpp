@@ -130,6 +130,8 @@ bool UIManager::IsScreenTaken() const {
 
 void UIManager::ShowDeathMenu(const EventShowDeathPopup& event) {
     Plugins().Analytics().LogDieLevel();
+    // A pause asked for as the blow came would otherwise stay open over the revived hero's running game.
+    _pauseMenu->Object().SetActive(false);
     if (FirstMapDay() < FirstDayWithRevive)
         return event.OnDeathCallback(false);
     AdsManager::HideBanner();

@@ -177,6 +177,14 @@ TEST_F(LevelInterface, AClosingReviveOfferTakesNoTaps) {
     EXPECT_EQ(Gems(), gems - Data().StaticData().ReviveCost(0));
 }
 
+TEST_F(LevelInterface, ADeathAsThePauseComesLeavesNoPauseOverTheRevivedGame) {
+    Enter();
+    Drive("tap UIManager._pauseButton\nwait 0.1\ncheat Kill Hero\nuntil DeathMenu 2\nwait 1");
+    Drive("tap DeathMenu._goldReviveButton");
+    ExpectTimeRuns();
+    EXPECT_FALSE(IsShown("PauseScreen"));
+}
+
 TEST_F(LevelInterface, RedrawsCostMoreEachTimeAndAreRefusedWhenShortOrClosing) {
     Enter();
     GainLevels(1);
