@@ -41,6 +41,9 @@ void AdsLootBox::OnEnable() {
     }
     _actionZone->Init(_activationTime, true, ActionZone::UsualRange);
     Listen(_actionZone->EventDone, &AdsLootBox::OnZoneDone);
+    // Its stop of time would cut short the easing back that leads to the end screen.
+    Listen(Bus<EventPlayerDeath>(), &AdsLootBox::OnRunOver);
+    Listen(Bus<EventLevelEnded>(), &AdsLootBox::OnRunOver);
     BecomeReady();
 }
 
@@ -56,7 +59,14 @@ void AdsLootBox::BecomeReady() {
     _actionZone->SetEnabled(true);
 }
 
+void AdsLootBox::OnRunOver() {
+    _isRunOver = true;
+    _actionZone->SetEnabled(false);
+}
+
 void AdsLootBox::OnZoneDone() {
+    if (_isRunOver)
+        return;
     TimeManager::StopTime(PauseTime, {this, &AdsLootBox::RequestVideo});
 }
 

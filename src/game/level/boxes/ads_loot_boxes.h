@@ -7,7 +7,7 @@
 namespace game {
 
 /// Plays a video for the hero who stands in its zone. Once that is watched, the enemies around fall over, and the hero
-/// punches a payout from the box and flies into a rage.
+/// punches a payout from the box and flies into a rage. Once the run is lost or won it offers nothing more.
 class AdsLootBox final : public Component, private PunchedMachine {
 public:
     void Bind(Fields& fields) override;
@@ -17,6 +17,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void BecomeReady();
+    void OnRunOver();
     void OnZoneDone();
     void RequestVideo();
     void OnRewarded();
@@ -27,6 +28,7 @@ private:
     Ref<ActionZone> _actionZone;
     float _activationTime = 1;
     float _rageDuration = 10; ///< The least: the fever skill may make it longer. 0.1 or less gives no rage at all.
+    bool _isRunOver = false;
 };
 
 /// Asks the interface for the bonus offer. If the player takes a bonus it opens too, and is gone for a while.

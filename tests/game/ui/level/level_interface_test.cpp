@@ -440,6 +440,22 @@ TEST_F(LevelInterface, ABlowAfterTheRunIsGivenUpOrWonStopsNoTimeAndTheScreenFoll
     }
 }
 
+TEST_F(LevelInterface, AVideoBoxFilledAfterGivingUpOffersNoVideo) {
+    Enter();
+    Ref<Component> box;
+    World::ForEachComponent(Search::IncludeInactive, [&](Component& component) {
+        if (Classes::NameOf(typeid(component)) == "AdsLootBox")
+            box = component;
+    });
+    ASSERT_TRUE(box);
+    for (Ref<SceneObject> object = &box->Object(); object; object = object->Parent())
+        object->SetActive(true);
+    PlayerController::Instance()->Object().SetPosition(box->Position());
+    Drive("wait 0.5\ntap UIManager._pauseButton\nwait 0.6\ntap LoseButton\nwait 1.5\nexpect /timeScale == 1");
+    EXPECT_THAT(Drive("ui"), testing::Not(HasSubstr("Advertisement")));
+    Drive("until LoseMenu 1");
+}
+
 TEST_F(LevelInterface, ALostTryOutCreditsAndRecordsNothing) {
     const auto lent = std::make_shared<GunSave>();
     lent->Id = GunId::MP5;
