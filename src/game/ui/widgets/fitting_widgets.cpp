@@ -7,6 +7,7 @@ namespace game {
 
 REGISTER_CLASS(TopSafeAreaOffset);
 REGISTER_CLASS(UIPreserveAspectRatio);
+REGISTER_CLASS(ShrinkToFit);
 
 void TopSafeAreaOffset::Bind(Fields& fields) {
     FIELDS(fields, _isTopOnly);
@@ -35,6 +36,14 @@ void UIPreserveAspectRatio::OnFrame() {
     const float ratio = _width / _height;
     Element::Of(Object()).SetSize(room.x / ratio <= room.y ? Vector2(room.x, room.x / ratio)
                                                            : Vector2(ratio * room.y, room.y));
+}
+
+void ShrinkToFit::OnFrame() {
+    const Vector2 room = Element::Of(*Object().Parent()).Size();
+    const Vector2 own = Element::Of(Object()).Size();
+    const float scale = std::min({1.f, own.x > 0 ? room.x / own.x : 1.f, own.y > 0 ? room.y / own.y : 1.f});
+    if (Object().LocalScale().x != scale)
+        Object().SetLocalScale(Vector3(scale, scale, 1));
 }
 
 } // namespace game

@@ -31,4 +31,11 @@ private:
     float _height = 1;
 };
 
+/// Scales its element down evenly, about its pivot, while its own size is larger than its parent's rectangle, so
+/// that a panel of fixed parts still fits once a notch has taken some of the screen. It never scales up.
+class ShrinkToFit final : public Component {
+private:
+    void OnFrame() override;
+};
+
 } // namespace game
