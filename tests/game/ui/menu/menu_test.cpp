@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/element.h"
@@ -195,6 +196,35 @@ children:
     canvas->GetComponentInChildren<AnimatedPopup>()->Close();
     Step(75);
     EXPECT_FALSE(canvas->Find("Popup")->IsActive());
+}
+
+TEST_F(MenuTest, UnderANotchTheLevelsScreenStillStacksItsPartsAndKeepsPlayAboveTheTabs) {
+    struct Shape {
+        int Width, Height;
+    };
+    struct Bands {
+        int Bottom, Top;
+    };
+    Open(R"({"Maps": {"0": {"Level": 3}}})");
+    for (const Shape shape : {Shape{540, 960}, Shape{540, 1260}, Shape{720, 960}})
+        for (const Bands bands : {Bands{0, 0}, Bands{24, 60}, Bands{48, 90}}) {
+            SCOPED_TRACE(fmt::format("{}x{} under {},{}", shape.Width, shape.Height, bands.Bottom, bands.Top));
+            engine::Screen::SetWindowSize(shape.Width, shape.Height);
+            engine::Screen::SetUnsafeBands(bands.Bottom, bands.Top);
+            Scenes::Load(StaticData::MenuScene);
+            Step(4);
+            const auto rect = [](std::string_view path) { return Element::Of(At(path)).ScreenRect(); };
+            const Rect corner = rect("Levels/Corner"), television = rect("Levels//Television/Frame"),
+                       days = rect("Levels//Days"), play = rect("Action/Play"), tab = rect("Tabs/Levels");
+            EXPECT_LE(corner.Max().y, static_cast<float>(engine::Screen::Height() - bands.Top));
+            EXPECT_GE(corner.Min.y, television.Max().y);
+            EXPECT_GE(television.Min.y, days.Max().y);
+            // A pixel for rounding and for Play's throb, which reaches a little into the room around it.
+            constexpr float Slack = 1;
+            EXPECT_GE(days.Min.y + Slack, play.Max().y);
+            EXPECT_GE(play.Min.y, tab.Max().y);
+            EXPECT_GE(tab.Min.y + Slack, static_cast<float>(bands.Bottom));
+        }
 }
 
 TEST_F(MenuTest, WhatTheLayoutsTakeForGrantedHolds) {
