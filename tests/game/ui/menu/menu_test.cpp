@@ -227,6 +227,20 @@ TEST_F(MenuTest, UnderANotchTheLevelsScreenStillStacksItsPartsAndKeepsPlayAboveT
         }
 }
 
+TEST_F(MenuTest, UnderANotchTheGunsPopupStaysAboveThePurse) {
+    Open(R"({"Guns": {"1": {"Parts": 1}, "20": {"Level": 2, "Parts": 9}}, "Checks": [1, 2, 3, 4, 5, 6, 7, 8, 9, 12]})");
+    for (const int top : {0, 60, 90}) {
+        SCOPED_TRACE(top);
+        engine::Screen::SetUnsafeBands(24, top);
+        Scenes::Load(StaticData::MenuScene);
+        Step(4);
+        Drive("tap Tabs/Inventory\nwait 1\ntap Drawer/SubTabs/Guns\nwait 0.5\ntap Spare/Content/gun\nwait 1");
+        const auto rect = [](std::string_view path) { return Element::Of(At(path)).ScreenRect(); };
+        EXPECT_GE(rect("GunInfo/Panel").Min.y, rect("GunInfo/Wallet").Max().y);
+        EXPECT_LE(rect("GunInfo/Panel/Close").Max().y, static_cast<float>(engine::Screen::Height() - top));
+    }
+}
+
 TEST_F(MenuTest, WhatTheLayoutsTakeForGrantedHolds) {
     Open("{}");
     EXPECT_EQ(TextAt("Action/Play/Price/Text"), std::to_string(Data().StaticData().StartLevelEnergy()));
