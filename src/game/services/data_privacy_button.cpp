@@ -7,8 +7,12 @@ namespace game {
 
 REGISTER_CLASS(DataPrivacyButton);
 
+void DataPrivacyButton::OnWake() {
+    _button = GetComponent<Button>();
+}
+
 void DataPrivacyButton::OnEnable() {
-    Listen(GetComponent<Button>()->Clicked, &DataPrivacyButton::OnClick);
+    Listen(_button->Clicked, &DataPrivacyButton::OnClick);
 }
 
 void DataPrivacyButton::OnClick() {

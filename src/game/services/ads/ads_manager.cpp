@@ -12,6 +12,7 @@ struct State {
     Event<> RewardedDone;
     Event<> RewardedShowError;
     float _nextInterstitialTime = 0; ///< Seconds of unscaled time.
+    bool _isInitialized = true;      ///< From the first use on; nothing lowers it.
 };
 
 Global<State> state;
@@ -41,7 +42,13 @@ Event<>& AdsManager::EventRewardedShowError() {
     return state->RewardedShowError;
 }
 
+bool AdsManager::IsRewardedReady(std::string_view) {
+    return state->_isInitialized;
+}
+
 void AdsManager::ShowRewarded(std::string_view, std::string_view) {
+    if (!state->_isInitialized)
+        return;
     Guarded("a rewarded video", [] {
         RewardedStateChanged().Raise(false);
         Kit().ShowRewarded({Forever(), &OnShowEnded});
@@ -49,16 +56,17 @@ void AdsManager::ShowRewarded(std::string_view, std::string_view) {
 }
 
 void AdsManager::ShowBanner() {
-    if (!Data().IsCheckDone(CheckId::NoMoreInterstitials))
+    if (state->_isInitialized && !Data().IsCheckDone(CheckId::NoMoreInterstitials))
         Kit().HideBanner(false);
 }
 
 void AdsManager::HideBanner() {
-    Kit().HideBanner(true);
+    if (state->_isInitialized)
+        Kit().HideBanner(true);
 }
 
 void AdsManager::ShowInterstitial() {
-    if (IsInterstitialReady())
+    if (state->_isInitialized && IsInterstitialReady())
         Kit().ShowInterstitial();
 }
 

@@ -17,7 +17,8 @@ public:
 
     /// Game time stands still while the video is on screen. With none to show, the show ends inside this call.
     static void ShowRewarded(std::string_view placementName, std::string_view placementId = {});
-    static bool IsRewardedReady(std::string_view /*placementId*/ = {}) { return true; }
+    /// Whether the facade is up, which it is from its first use.
+    static bool IsRewardedReady(std::string_view placementId = {});
     /// The kit keeps a video loaded by itself.
     static void LoadExtraRewarded(std::string_view /*placementId*/ = {}) {}
 

@@ -51,6 +51,8 @@ void RewardedVideoCommand::Execute() const {
     // A callback may destroy this command.
     const std::shared_ptr<Request> request = _request;
     const AdsPlacementNameId placement = request->_placementName;
+    if (!AdsManager::IsRewardedReady())
+        return request->End(false);
     if (ResourceDataManager& wallet = Data().ResourceDataManager(); wallet.AdsCoins() > 0) {
         wallet.AddAdsCoins(-1, EnumName(placement));
         request->End(true);

@@ -6,6 +6,8 @@
 namespace game::Analytics {
 namespace {
 
+using Names = AnalyticsServiceController;
+
 Parameters WaveParameters(int wave, int level, MapId map) {
     return {{"value", wave}, {"level", level}, {"campaign", EnumName(map)}};
 }
@@ -32,37 +34,38 @@ void AnalyticsManager::LogWinLevel() {
 }
 
 void AnalyticsManager::LogLoseLevel() {
-    _analyticsServiceController->SendWithProgress("EventLevelLose");
+    _analyticsServiceController->SendWithProgress(std::string(Names::EventLevelLose));
     _vexAnalyticManager.OnLevelEnded(false);
 }
 
 void AnalyticsManager::LogRestartLevel() {
-    _analyticsServiceController->SendWithProgress("EventRestartLevel");
+    _analyticsServiceController->SendWithProgress(std::string(Names::EventRestartLevel));
 }
 
 void AnalyticsManager::LogReviveLevel(bool) {
-    _analyticsServiceController->SendWithProgress("EventPlayerRevive");
+    _analyticsServiceController->SendWithProgress(std::string(Names::EventPlayerRevive));
 }
 
 void AnalyticsManager::LogDieLevel() {
-    _analyticsServiceController->SendWithProgress("EventPlayerDie",
-                                                  {{"ParameterEnemiesCount", EnumName(DeadliestEnemy())}});
+    _analyticsServiceController->SendWithProgress(
+        std::string(Names::EventPlayerDie), {{std::string(Names::ParameterEnemiesCount), EnumName(DeadliestEnemy())}});
 }
 
 void AnalyticsManager::LogLevelUp(int level) {
-    _analyticsServiceController->SendWithProgress("level_up", {{"ParameterLevelUpLevel", level}});
+    _analyticsServiceController->SendWithProgress("level_up", {{std::string(Names::ParameterLevelUpLevel), level}});
 }
 
 void AnalyticsManager::LogWaveStarted(int wave, int level, MapId mapId) {
-    _analyticsServiceController->Send("EventWaveStarted", WaveParameters(wave, level, mapId));
+    _analyticsServiceController->Send(std::string(Names::EventWaveStarted), WaveParameters(wave, level, mapId));
 }
 
 void AnalyticsManager::LogWaveEnded(int wave, int level, MapId mapId) {
-    _analyticsServiceController->Send("EventWaveEnded", WaveParameters(wave, level, mapId));
+    _analyticsServiceController->Send(std::string(Names::EventWaveEnded), WaveParameters(wave, level, mapId));
 }
 
 void AnalyticsManager::LogLowFps(int zombiesCount, int fps) {
-    _analyticsServiceController->Send("EventLowFPS", {{"ParameterEnemiesCount", zombiesCount}, {"value", fps}});
+    _analyticsServiceController->Send(std::string(Names::EventLowFPS),
+                                      {{std::string(Names::ParameterEnemiesCount), zombiesCount}, {"value", fps}});
 }
 
 void AnalyticsManager::LogGetCurrency(int ammount, CurrencyId currencyId, std::string_view place) {

@@ -51,7 +51,7 @@ void AnalyticsServiceController::SendWithProgress(const std::string& name, const
     LevelsDataManager& levels = Data().LevelsDataManager();
     Parameters parameters{{"campaign", EnumName(levels.CurrentMap())},
                           {"level", levels.MapProgress().Level},
-                          {"ParameterGun", EnumName(Data().HeroDataManager().HeroSave()->GunId)}};
+                          {std::string(ParameterGun), EnumName(Data().HeroDataManager().HeroSave()->GunId)}};
     parameters.insert(parameters.end(), more.begin(), more.end());
     Send(name, parameters);
 }

@@ -117,6 +117,7 @@ void AdsManager::InitializeInterstitialAds() {
 
     platform::AdNotices& notices = Mediation().Notices(AdFormat::Interstitial);
     notices.LoadFailed.Add(this, [this] { StartTask(After(RetrySeconds, {this, &AdsManager::LoadInterstitial})); });
+    // A display that fails still releases its caller and takes the backing image away, or both would wait for good.
     notices.DisplayFailed.Add(this, &AdsManager::EndInterstitial);
     notices.Displayed.Add(this, &AdsManager::OnInterstitialDisplayed);
     notices.Clicked.Add(Hub().analyticsManager, &AnalyticsManager::InterstitialClick);
@@ -132,6 +133,7 @@ void AdsManager::InitializeRewardedAds() {
 
     platform::AdNotices& notices = Mediation().Notices(AdFormat::Rewarded);
     notices.LoadFailed.Add(this, [this] { StartTask(After(RetrySeconds, {this, &AdsManager::LoadRewardedAd})); });
+    // A display that fails ends the request unrewarded: the game waits for that answer to give its buttons back.
     notices.DisplayFailed.Add(this, [this] { EndRewarded(false); });
     notices.Displayed.Add(this, &AdsManager::OnRewardedDisplayed);
     notices.Clicked.Add(Hub().analyticsManager, &AnalyticsManager::RewardedClick);

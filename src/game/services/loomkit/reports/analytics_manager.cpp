@@ -86,10 +86,12 @@ void AnalyticsManager::OnApplicationPause(bool isPaused) {
         return;
     _isPaused = isPaused;
     _isFirstFrameAfterPause = true;
-    if (isPaused)
+    if (isPaused) {
         EndSession();
-    else
+        pauseTime = Calendar::UtcNow();
+    } else {
         GetSession();
+    }
 }
 
 void AnalyticsManager::OnApplicationQuit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/calendar.h"
 #include "game/services/loomkit/base_manager.h"
 #include "game/services/loomkit/reports/session_report.h"
 
@@ -58,6 +59,7 @@ private:
     float _fpsAdsTime = 0;
     int _fpsAdsNb = 0;
     bool _isPaused = false;
+    DateTime pauseTime{}; ///< When the application was last paused, in UTC.
     bool _isFirstFrameAfterPause = false;
 };
 
