@@ -205,6 +205,28 @@ TEST_F(HeroCommandsTest, AGloryKillAtFullHealthDropsHealthInFrontOfTheVictim) {
     EXPECT_LT(Distance(drops[0]->Position(), victim->Position() + victim->Object().Forward() * 0.5f), 0.1f);
 }
 
+TEST_F(HeroCommandsTest, AGloryKillThatTakesOverFromAnotherCancelsTheOldKickAndKeepsTheHeroUntilItsOwnEnds) {
+    ASSERT_TRUE(MakeVictim({0, 0, 10}));
+    Hero().Object().SetPosition({0, 0, 8.6f});
+    Hero().AddCommand(PlayerVictimCast(20), true);
+    Step(2);
+    ASSERT_FALSE(Hero().Movement()->IsEnabled());
+
+    // The skill hands the hero a fresh command while the first kick still plays, and a second victim stands by.
+    const Ref<Enemy> second = Dummy({1.2f, 0, 8.6f});
+    Kill(second);
+    second->SetVictim(true);
+    Hero().AddCommand(PlayerVictimCast(20), true);
+    Step(2);
+    ASSERT_FALSE(second->IsVictim());
+
+    // The first kick would have given the hero back by now.
+    Run(0.5f);
+    EXPECT_FALSE(Hero().Movement()->IsEnabled());
+    Run(0.2f);
+    EXPECT_TRUE(Hero().Movement()->IsEnabled());
+}
+
 class DeathInAKickTest : public BehaviourTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(DeathInAKickTest, OnlyARevivedHeroGetsItsControlBack) {

@@ -174,6 +174,7 @@ void PlayerVictimCast::TryKick() {
         targetPosition.z += Random::Range(-CrowdRadius / 2, CrowdRadius / 2);
     }
 
+    Tweens::Kill(KickTweenId());
     victim->SetVictim(false);
     Start(*victim, direction, [=, hp = _hp] { HitEnemy(*victim, direction, targetPosition, hp); }, &StartFiver);
     Broadcast(EventGloryKill{});

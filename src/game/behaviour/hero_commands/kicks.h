@@ -8,7 +8,8 @@ namespace game {
 class Enemy;
 
 /// A command that waits for its chance, without end, and then takes the leading hero over for a kick in slow motion.
-/// The kick keeps to unscaled time, and runs to its end even if a skill replaces the command meanwhile.
+/// The kick keeps to unscaled time, and runs to its end even if a skill replaces the command meanwhile, unless the new
+/// command starts a kick of its own: that one cancels the old kick.
 class Kick : public BaseLineCommand, public Trackable {
 public:
     static constexpr float TO_HIT_ANIMATION_TIME = 0.4f;

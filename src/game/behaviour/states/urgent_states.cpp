@@ -59,19 +59,27 @@ void HitState::OnExit() {
     _animator->SetBool(EnemyParameters::HitHash, false);
 }
 
+StunState::StunState(Ref<IZombie> zombi, float time, StunType hitType)
+    : _zombi(zombi),
+      _animator(zombi->Animator()),
+      _command(time),
+      _hash(EnemyParameters::StunHash),
+      _hitType(hitType),
+      _stunAnimationType(hitType == StunType::Electric ? 1 : 0) {}
+
 void StunState::OnEnter() {
-    Animator& animator = *_zombi->Animator();
+    Animator& animator = *_animator;
     _prevRandom = animator.GetFloat(EnemyParameters::RandomHash);
     animator.SetFloat(EnemyParameters::RandomHash, _stunAnimationType);
-    animator.SetBool(EnemyParameters::StunHash, true);
+    animator.SetBool(_hash, true);
     _command.OnEnter();
     if (_hitType == StunType::Electric && !_effect)
         _effect = CreateCarriedEffect(EffectTypeId::ElectricStunLoop, *_zombi);
 }
 
 void StunState::OnExit() {
-    Animator& animator = *_zombi->Animator();
-    animator.SetBool(EnemyParameters::StunHash, false);
+    Animator& animator = *_animator;
+    animator.SetBool(_hash, false);
     animator.SetFloat(EnemyParameters::RandomHash, _prevRandom);
     StopCarriedEffect(std::exchange(_effect, nullptr), *_zombi);
 }

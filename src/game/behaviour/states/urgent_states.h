@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_id.h"
 #include "game/behaviour/commands/waits.h"
 
 // States that interrupt an enemy. They are built at the moment of use and handed to `IZombie::SetUrgentState`.
@@ -61,8 +62,7 @@ class StunState final : public ILineState {
 public:
     enum class StunType { Stun, Electric };
 
-    StunState(Ref<IZombie> zombi, float time, StunType hitType = StunType::Stun)
-        : _zombi(zombi), _command(time), _hitType(hitType), _stunAnimationType(hitType == StunType::Electric ? 1 : 0) {}
+    StunState(Ref<IZombie> zombi, float time, StunType hitType = StunType::Stun);
 
     bool IsCanSelect() override { return true; }
     void OnEnter() override;
@@ -71,7 +71,9 @@ public:
 
 private:
     Ref<IZombie> _zombi;
+    Ref<Animator> _animator;
     Wait _command;
+    AnimatorId _hash; ///< The animator's flag "Stun".
     StunType _hitType;
     float _stunAnimationType; ///< The animator's "Random", which picks the clip.
     float _prevRandom = 0;
