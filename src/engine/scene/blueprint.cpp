@@ -6,6 +6,7 @@
 
 #include <map>
 #include <span>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -125,6 +126,34 @@ void ApplyChild(Blueprint& object, const Node& entry) {
         Apply(*child, entry);
 }
 
+/// A model's objects may have thousands of children, so each of those is found by its name rather than looked for.
+void ApplyChildren(Blueprint& object, const Node& children) {
+    std::unordered_map<std::string, std::size_t> placeOf;
+    const auto index = [&] {
+        placeOf.clear();
+        for (std::size_t place = 0; place < object.Children.size(); ++place)
+            placeOf.emplace(object.Children[place].Name, place);
+    };
+    index();
+    for (const Node& child : children.Entries()) {
+        const bool isPlainName = !child.Key().empty() && child.Key().find('/') == std::string::npos &&
+                                 !IsRemoval(child) && !(child.IsMap() && child.Find("copies"));
+        if (!isPlainName) {
+            ApplyChild(object, child);
+            index();
+            continue;
+        }
+        const auto [place, isNew] = placeOf.emplace(child.Key(), object.Children.size());
+        if (isNew)
+            object.Children.push_back({.Name = child.Key()});
+        Blueprint& changed = object.Children[place->second];
+        Apply(changed, child);
+        // A child may be given another name than its key.
+        if (changed.Name != child.Key())
+            index();
+    }
+}
+
 void LayOver(Blueprint& object, const Node& path) {
     if (!ContentFiles::Find(path.Text(), {".yaml"}))
         path.Fail(fmt::format("there is no '{}'", path.Text()));
@@ -168,8 +197,7 @@ void Apply(Blueprint& object, const Node& description) {
             for (const Node& component : entry.Entries())
                 ApplyComponent(object, component);
         } else if (key == "children") {
-            for (const Node& child : entry.Entries())
-                ApplyChild(object, child);
+            ApplyChildren(object, entry);
         } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
             ApplyComponent(object, entry);
         } else if (key != "extends") {
