@@ -126,31 +126,39 @@ void ApplyChild(Blueprint& object, const Node& entry) {
         Apply(*child, entry);
 }
 
-/// A model's objects may have thousands of children, so each of those is found by its name rather than looked for.
+/// A model's objects may have thousands of children, so once there are many they are found by name rather than looked
+/// through.
 void ApplyChildren(Blueprint& object, const Node& children) {
-    std::unordered_map<std::string, std::size_t> placeOf;
-    const auto index = [&] {
-        placeOf.clear();
-        for (std::size_t place = 0; place < object.Children.size(); ++place)
-            placeOf.emplace(object.Children[place].Name, place);
+    constexpr std::size_t IndexedFrom = 32;
+    std::unordered_map<std::string, std::size_t> placeOf; // Empty until it is needed, and again once it may be stale.
+    const auto find = [&](const std::string& name) -> std::size_t {
+        if (object.Children.size() < IndexedFrom)
+            return std::ranges::find(object.Children, name, &Blueprint::Name) - object.Children.begin();
+        if (placeOf.empty())
+            for (std::size_t place = 0; place < object.Children.size(); ++place)
+                placeOf.emplace(object.Children[place].Name, place);
+        const auto found = placeOf.find(name);
+        return found == placeOf.end() ? object.Children.size() : found->second;
     };
-    index();
     for (const Node& child : children.Entries()) {
         const bool isPlainName = !child.Key().empty() && child.Key().find('/') == std::string::npos &&
                                  !IsRemoval(child) && !(child.IsMap() && child.Find("copies"));
         if (!isPlainName) {
             ApplyChild(object, child);
-            index();
+            placeOf.clear();
             continue;
         }
-        const auto [place, isNew] = placeOf.emplace(child.Key(), object.Children.size());
-        if (isNew)
+        const std::size_t place = find(child.Key());
+        if (place == object.Children.size()) {
             object.Children.push_back({.Name = child.Key()});
-        Blueprint& changed = object.Children[place->second];
+            if (!placeOf.empty())
+                placeOf.emplace(child.Key(), place);
+        }
+        Blueprint& changed = object.Children[place];
         Apply(changed, child);
         // A child may be given another name than its key.
         if (changed.Name != child.Key())
-            index();
+            placeOf.clear();
     }
 }
 
