@@ -164,7 +164,7 @@ TEST_F(Models, ATreeTooDeepOrTooLargeIsRefusedAndAWideOneIsPlacedInTime) {
     WriteContent("chain.gltf", NodeTree(256, [](int node) { return node - 1; }));
     EXPECT_TRUE(Spawn("extends: chain").FindDescendant("N255"));
 
-    // Each node used to be looked for among all that came after it.
+    // Neither a node nor an object of its template may be looked for among all the others.
     WriteContent("wide.gltf", NodeTree(50'000, [](int node) { return node == 0 ? -1 : 0; }));
     const auto start = std::chrono::steady_clock::now();
     const SceneObject& wide = Spawn("extends: wide");
