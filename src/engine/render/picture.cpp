@@ -74,6 +74,15 @@ std::optional<PictureSize> DeclaredSize(std::string_view file) {
     return std::nullopt;
 }
 
+/// False, after an error that names the picture, if it is too large to draw.
+bool IsUsable(PictureSize size, std::string_view name) {
+    if (std::max(size.Width, size.Height) <= LargestSide)
+        return true;
+    Log::Error("{}: the picture is {} by {} pixels, and no side may be over {}", name, size.Width, size.Height,
+               LargestSide);
+    return false;
+}
+
 Stream Open(std::string_view file) {
     return Stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
 }
@@ -97,16 +106,15 @@ PackedColor Pack(const Color& color) {
 }
 
 Picture Picture::Decode(std::string_view file, std::string_view name) {
-    if (const auto size = DeclaredSize(file); size && std::max(size->Width, size->Height) > LargestSide) {
-        Log::Error("{}: the picture is {} by {} pixels, and no side may be over {}", name, size->Width, size->Height,
-                   LargestSide);
+    if (const auto size = DeclaredSize(file); size && !IsUsable(*size, name))
         return {};
-    }
     const Stream stream = Open(file);
     return ToPicture(Surface(stream ? IMG_Load_RW(stream.get(), SDL_FALSE) : nullptr), name);
 }
 
 Picture Picture::DecodeSvg(std::string_view file, std::string_view name, int width, int height) {
+    if (!IsUsable({static_cast<double>(width), static_cast<double>(height)}, name))
+        return {};
     const Stream stream = Open(file);
     return ToPicture(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);
 }

@@ -28,6 +28,10 @@ TEST_F(Pictures, OneWhoseHeaderClaimsMorePixelsThanTheRendererTakesIsRefusedUnde
         EXPECT_THAT(TakeErrors(), AllOf(HasSubstr(name), HasSubstr(" by "), HasSubstr("no side may be over")));
     }
 
+    // A drawing that is not scaled is painted at its own size.
+    EXPECT_TRUE(Picture::DecodeSvg(svg, "soft.svg", 100'000, 100'000).IsEmpty());
+    EXPECT_THAT(TakeErrors(), HasSubstr("soft.svg"));
+
     const std::string small = Picture(3, 2).EncodePng();
     EXPECT_EQ(Picture::Decode(small, "small.png").Width, 3);
     EXPECT_EQ(
