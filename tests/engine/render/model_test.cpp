@@ -160,6 +160,8 @@ TEST_F(Models, ATreeTooDeepOrTooLargeIsRefusedAndAWideOneIsPlacedInTime) {
         EXPECT_FALSE(Asset<Model>(path).Get()) << path;
         EXPECT_THAT(TakeErrors(), AllOf(HasSubstr(fmt::format("{}.gltf", path)), HasSubstr(reason)));
     }
+    EXPECT_THROW(Spawn("extends: deep"), ContentError);
+    EXPECT_THAT(TakeErrors(), HasSubstr("deep could not be loaded"));
 
     WriteContent("chain.gltf", NodeTree(256, [](int node) { return node - 1; }));
     EXPECT_TRUE(Spawn("extends: chain").FindDescendant("N255"));
