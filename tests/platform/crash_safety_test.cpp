@@ -135,7 +135,7 @@ TEST_F(CrashSafety, AKillAtAnyMomentOfASaveLeavesTheOldRecordOrTheNew) {
               << " found the save that was under way when it came\n";
 }
 
-TEST_F(CrashSafety, AFailedWriteSyncOrRenameLeavesTheOldRecordOrANewOne) {
+TEST_F(CrashSafety, AFailedWriteSyncOrRenameLeavesTheOldRecordOrANewOneAndNoDraft) {
     for (const char* call : {"write", "fsync", "rename"}) {
         for (int from = 1; from <= 8; ++from) {
             std::filesystem::remove_all(Folder.Path());
@@ -144,6 +144,8 @@ TEST_F(CrashSafety, AFailedWriteSyncOrRenameLeavesTheOldRecordOrANewOne) {
                   {fmt::format("LD_PRELOAD={}", FAILING_CALLS), fmt::format("FAIL_CALL={}", call),
                    fmt::format("FAIL_AT={}", from)})
                 .Finish();
+            for (const auto& file : std::filesystem::directory_iterator(Folder.Path()))
+                EXPECT_NE(file.path().extension(), ".new") << file.path() << " is left after " << call << " failed";
             const int found = StoredSave(Folder.Path());
             if (from == 1)
                 EXPECT_EQ(found, 2) << call << " always failed";

@@ -103,6 +103,12 @@ Node& Node::Set(std::string_view key, Node value) {
     return _children.emplace_back(std::move(value));
 }
 
+Node& Node::Append(std::string_view key, Node value) {
+    value._key = key;
+    _kind = Kind::Map;
+    return _children.emplace_back(std::move(value));
+}
+
 void Node::Remove(std::string_view key) {
     std::erase_if(_children, [key](const Node& entry) { return entry._key == key; });
 }

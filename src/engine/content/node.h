@@ -62,6 +62,8 @@ public:
 
     Node& Add(Node item);
     Node& Set(std::string_view key, Node value);
+    /// Adds an entry without looking for one of that key, which the caller knows to be new.
+    Node& Append(std::string_view key, Node value);
     void Remove(std::string_view key);
     /// Lays `changes` over this node. Two maps are merged key by key, unless they name different classes;
     /// anything else is replaced.

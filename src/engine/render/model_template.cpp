@@ -22,22 +22,34 @@ Node DescribeNode(const std::string& path, const ModelNode& node, Place place) {
     return object;
 }
 
-void AddChildren(Node& object, const std::string& path, const Model& model, int parent) {
-    Node children(Node::Kind::Map, object.Where());
-    for (int index = parent + 1; index < std::ssize(model.Nodes); ++index) {
-        const ModelNode& node = model.Nodes[index];
-        if (node.Parent == parent)
-            AddChildren(children.Set(node.Name, DescribeNode(path, node, object.Where())), path, model, index);
-    }
-    object.Set("children", std::move(children));
-}
-
 } // namespace
 
 Node DescribeModel(const std::string& path) {
-    Node root(Node::Kind::Map, {Place::FileName(path)});
-    AddChildren(root, path, *Asset<Model>(path), ModelNode::NoParent);
-    return root;
+    const std::vector<ModelNode>& nodes = Asset<Model>(path)->Nodes;
+    const Place place{Place::FileName(path)};
+    std::vector<Node> objects;
+    objects.reserve(nodes.size() + 1);
+    std::vector<std::vector<int>> childrenOf(nodes.size() + 1);
+    // The root stands last, and a node with no parent is its child.
+    const auto slotOf = [&](int parent) { return parent == ModelNode::NoParent ? std::ssize(nodes) : parent; };
+    for (int index = 0; index < std::ssize(nodes); ++index) {
+        objects.push_back(DescribeNode(path, nodes[index], place));
+        childrenOf[slotOf(nodes[index].Parent)].push_back(index);
+    }
+    objects.emplace_back(Node::Kind::Map, place);
+
+    // A parent comes before its children, so going backwards finds each child whole when its parent takes it, and the
+    // root takes its own last. Names are unique within a model: a child needs no looking for among its siblings.
+    const auto adopt = [&](std::ptrdiff_t slot) {
+        Node children(Node::Kind::Map, place);
+        for (int child : childrenOf[slot])
+            children.Append(nodes[child].Name, std::move(objects[child]));
+        objects[slot].Set("children", std::move(children));
+    };
+    for (auto index = std::ssize(nodes) - 1; index >= 0; --index)
+        adopt(index);
+    adopt(std::ssize(nodes));
+    return std::move(objects.back());
 }
 
 } // namespace engine

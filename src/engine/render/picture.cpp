@@ -5,12 +5,83 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+/// Pixels a side: what the renderers of phones take, and 256 MB once decoded.
+constexpr int LargestSide = 8192;
+
+/// A number of `size` bytes, high byte first.
+std::int64_t BigEndian(std::string_view bytes, std::size_t offset, int size) {
+    std::int64_t number = 0;
+    for (int i = 0; i < size; ++i)
+        number = number * 256 + static_cast<std::uint8_t>(bytes[offset + i]);
+    return number;
+}
+
+/// A number in an attribute of an SVG drawing's root tag, if it has one.
+std::optional<float> SvgNumber(std::string_view tag, std::string_view attribute, int index = 0) {
+    const std::size_t key = tag.find(fmt::format(" {}=", attribute));
+    if (key == std::string_view::npos)
+        return std::nullopt;
+    std::string text(tag.substr(key + attribute.size() + 3));
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream value(text);
+    float number = 0;
+    for (int i = 0; i <= index; ++i)
+        if (!(value >> number))
+            return std::nullopt;
+    return number;
+}
+
+struct PictureSize {
+    double Width = 0;
+    double Height = 0;
+};
+
+/// Width and height in pixels as the header says, before anything is decoded; none for a file it does not know.
+std::optional<PictureSize> DeclaredSize(std::string_view file) {
+    // A PNG file's first chunk holds its size.
+    if (file.starts_with("\x89PNG") && file.size() >= 24)
+        return PictureSize(BigEndian(file, 16, 4), BigEndian(file, 20, 4));
+    // In a JPEG file, the segment that starts a frame does, after its length and precision.
+    if (file.starts_with("\xFF\xD8")) {
+        for (std::size_t at = 2; at + 9 <= file.size() && file[at] == '\xFF'; at += 2 + BigEndian(file, at + 2, 2)) {
+            const auto marker = static_cast<std::uint8_t>(file[at + 1]);
+            const bool startsFrame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (startsFrame)
+                return PictureSize(BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2));
+        }
+        return std::nullopt;
+    }
+    // A drawing is painted at the size its root tag gives, or else that of its view box.
+    if (const std::size_t start = file.find("<svg"); start != std::string_view::npos) {
+        const std::string_view tag = file.substr(start, file.find('>', start) - start);
+        const auto width = SvgNumber(tag, "width"), height = SvgNumber(tag, "height");
+        if (width && height)
+            return PictureSize(*width, *height);
+        const auto boxWidth = SvgNumber(tag, "viewBox", 2), boxHeight = SvgNumber(tag, "viewBox", 3);
+        if (boxWidth && boxHeight)
+            return PictureSize(*boxWidth, *boxHeight);
+    }
+    return std::nullopt;
+}
+
+/// False, after an error that names the picture, if it is too large to draw.
+bool IsUsable(PictureSize size, std::string_view name) {
+    if (std::max(size.Width, size.Height) <= LargestSide)
+        return true;
+    Log::Error("{}: the picture is {} by {} pixels, and no side may be over {}", name, size.Width, size.Height,
+               LargestSide);
+    return false;
+}
 
 Stream Open(std::string_view file) {
     return Stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
@@ -35,11 +106,15 @@ PackedColor Pack(const Color& color) {
 }
 
 Picture Picture::Decode(std::string_view file, std::string_view name) {
+    if (const auto size = DeclaredSize(file); size && !IsUsable(*size, name))
+        return {};
     const Stream stream = Open(file);
     return ToPicture(Surface(stream ? IMG_Load_RW(stream.get(), SDL_FALSE) : nullptr), name);
 }
 
 Picture Picture::DecodeSvg(std::string_view file, std::string_view name, int width, int height) {
+    if (!IsUsable({static_cast<double>(width), static_cast<double>(height)}, name))
+        return {};
     const Stream stream = Open(file);
     return ToPicture(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), name);
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <span>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -125,6 +126,42 @@ void ApplyChild(Blueprint& object, const Node& entry) {
         Apply(*child, entry);
 }
 
+/// A model's objects may have thousands of children, so once there are many they are found by name rather than looked
+/// through.
+void ApplyChildren(Blueprint& object, const Node& children) {
+    constexpr std::size_t IndexedFrom = 32;
+    std::unordered_map<std::string, std::size_t> placeOf; // Empty until it is needed, and again once it may be stale.
+    const auto find = [&](const std::string& name) -> std::size_t {
+        if (object.Children.size() < IndexedFrom)
+            return std::ranges::find(object.Children, name, &Blueprint::Name) - object.Children.begin();
+        if (placeOf.empty())
+            for (std::size_t place = 0; place < object.Children.size(); ++place)
+                placeOf.emplace(object.Children[place].Name, place);
+        const auto found = placeOf.find(name);
+        return found == placeOf.end() ? object.Children.size() : found->second;
+    };
+    for (const Node& child : children.Entries()) {
+        const bool isPlainName = !child.Key().empty() && child.Key().find('/') == std::string::npos &&
+                                 !IsRemoval(child) && !(child.IsMap() && child.Find("copies"));
+        if (!isPlainName) {
+            ApplyChild(object, child);
+            placeOf.clear();
+            continue;
+        }
+        const std::size_t place = find(child.Key());
+        if (place == object.Children.size()) {
+            object.Children.push_back({.Name = child.Key()});
+            if (!placeOf.empty())
+                placeOf.emplace(child.Key(), place);
+        }
+        Blueprint& changed = object.Children[place];
+        Apply(changed, child);
+        // A child may be given another name than its key.
+        if (changed.Name != child.Key())
+            placeOf.clear();
+    }
+}
+
 void LayOver(Blueprint& object, const Node& path) {
     if (!ContentFiles::Find(path.Text(), {".yaml"}))
         path.Fail(fmt::format("there is no '{}'", path.Text()));
@@ -168,8 +205,7 @@ void Apply(Blueprint& object, const Node& description) {
             for (const Node& component : entry.Entries())
                 ApplyComponent(object, component);
         } else if (key == "children") {
-            for (const Node& child : entry.Entries())
-                ApplyChild(object, child);
+            ApplyChildren(object, entry);
         } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
             ApplyComponent(object, entry);
         } else if (key != "extends") {

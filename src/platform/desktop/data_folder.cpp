@@ -70,12 +70,19 @@ DataFolderLock::~DataFolderLock() {
 
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
     const fs::path draft = fs::path(file) += ".new";
-    {
-        const OpenFile written(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        written.Write(bytes);
-        written.Sync();
+    try {
+        {
+            const OpenFile written(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            written.Write(bytes);
+            written.Sync();
+        }
+        fs::rename(draft, file);
+    } catch (...) {
+        // The file itself is still the last whole one; half a draft is of no use to anybody.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
-    fs::rename(draft, file);
     OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 

@@ -78,6 +78,9 @@ void FilePreferenceStore::KeepPreviousCopy() const {
         fs::copy_file(_file, draft, error);
     if (!error)
         fs::rename(draft, _previousFile, error);
+    // A draft is left where making the copy failed, and where both names were one file already (as after a save that
+    // failed), since a rename between them does nothing.
+    fs::remove(draft, error);
 }
 
 bool FilePreferenceStore::HasKey(std::string_view key) const {

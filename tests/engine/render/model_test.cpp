@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// A red sleeve, 2 m square, as another tool might write it: interleaved, unindexed, a strip, without normals, its
@@ -58,6 +59,20 @@ class Models : public RenderTest {
 protected:
     Models() { WriteContent("arm.glb", Glb(std::string(Document))); }
 };
+
+/// A file of bare nodes, named N0, N1 and so on. `parentOf` gives each node's parent, or -1.
+std::string NodeTree(int count, const std::function<int(int)>& parentOf) {
+    std::vector<std::vector<int>> children(count);
+    std::vector<int> roots;
+    for (int node = 0; node < count; ++node)
+        (parentOf(node) < 0 ? roots : children[parentOf(node)]).push_back(node);
+    std::string nodes;
+    for (int node = 0; node < count; ++node)
+        nodes += fmt::format(R"({}{{"name": "N{}", "children": [{}]}})", node ? ", " : "", node,
+                             fmt::join(children[node], ", "));
+    return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [{}]}}], "nodes": [{}]}})",
+                       fmt::join(roots, ", "), nodes);
+}
 
 TEST_F(Models, AreMirroredOnceWithTheirClips) {
     const Model& model = *Asset<Model>("arm");
@@ -136,6 +151,65 @@ TEST_F(Models, AMalformedFileIsAnErrorThatNamesIt) {
         EXPECT_FALSE(Asset<Model>(path).Get()) << i;
         EXPECT_THAT(TakeErrors(), HasSubstr(path + ".glb"));
     }
+}
+
+TEST_F(Models, ATreeTooDeepOrTooLargeIsRefusedAndAWideOneIsPlacedInTime) {
+    WriteContent("deep.gltf", NodeTree(10'000, [](int node) { return node - 1; }));
+    WriteContent("large.gltf", NodeTree(70'000, [](int node) { return node == 0 ? -1 : 0; }));
+    for (const auto& [path, reason] : {std::pair{"deep", "nested more than 256 deep"}, {"large", "70000 nodes"}}) {
+        EXPECT_FALSE(Asset<Model>(path).Get()) << path;
+        EXPECT_THAT(TakeErrors(), AllOf(HasSubstr(fmt::format("{}.gltf", path)), HasSubstr(reason)));
+    }
+    EXPECT_THROW(Spawn("extends: deep"), ContentError);
+    EXPECT_THAT(TakeErrors(), HasSubstr("deep could not be loaded"));
+
+    WriteContent("chain.gltf", NodeTree(256, [](int node) { return node - 1; }));
+    EXPECT_TRUE(Spawn("extends: chain").FindDescendant("N255"));
+
+    // Neither a node nor an object of its template may be looked for among all the others.
+    WriteContent("wide.gltf", NodeTree(50'000, [](int node) { return node == 0 ? -1 : 0; }));
+    const auto start = std::chrono::steady_clock::now();
+    const SceneObject& wide = Spawn("extends: wide");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(wide.Find("N0/N49999")->Parent()->Name(), "N0");
+}
+
+TEST_F(Models, WhatANodeCarriesBesideItsPoseMayNotNestDeeperThanARecord) {
+    const int depth = 100'000;
+    WriteContent("nested.gltf", fmt::format(R"({{"asset": {{"version": "2.0"}}, "nodes": [{{"extras": {}{}}}]}})",
+                                            std::string(depth, '['), std::string(depth, ']')));
+    EXPECT_FALSE(Asset<Model>("nested").Get());
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("nested.gltf"), HasSubstr("nested too deeply")));
+}
+
+TEST_F(Models, APoseThatIsNoNumberAsAFloatIsAnErrorThatNamesTheNode) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> changes[] = {
+        {R"("translation": [1, 0, 0])", R"("translation": [1e308, 0, 0])", "Arm"},
+        {R"("translation": [1, 0, 0])", R"("scale": [1, -1e39, 1])", "Arm"},
+        {R"(0,0,1,0, 0,2,0,1)", R"(0,0,1,0, 0,2,1e300,1)", "Hand"}};
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        const auto [from, to, node] = changes[i];
+        const std::string path = fmt::format("far{}", i);
+        WriteContent(path + ".glb", Glb(std::string(Document).replace(Document.find(from), from.size(), to)));
+        EXPECT_FALSE(Asset<Model>(path).Get()) << to;
+        EXPECT_THAT(TakeErrors(), AllOf(HasSubstr(path + ".glb"), HasSubstr(fmt::format("the node {} ", node)))) << to;
+    }
+}
+
+TEST_F(Models, APictureThatIsMissingIsNamedWhenTheModelIsRead) {
+    const auto pictured = [](std::string_view uri) {
+        std::string json(Document);
+        json.replace(json.find(R"("baseColorFactor": [1, 0, 0, 1])"), 0, R"("baseColorTexture": {"index": 0}, )");
+        return Glb(json.replace(json.find(R"("meshes")"), 0,
+                                fmt::format(R"("textures": [{{"source": 0}}], "images": [{{"uri": "{}"}}], )", uri)));
+    };
+    WriteContent("painted.glb", pictured("paint.png"));
+    WriteContent("paint.png", Picture(2, 2).EncodePng());
+    EXPECT_TRUE(Asset<Model>("painted").Get());
+
+    WriteContent("bare.glb", pictured("gone.png"));
+    EXPECT_FALSE(Asset<Model>("bare").Get());
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("bare.glb"), HasSubstr("gone.png is missing")));
 }
 
 } // namespace

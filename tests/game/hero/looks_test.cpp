@@ -4,6 +4,7 @@
 #include "engine/render/ribbons.h"
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/components/animation_events.h"
+#include "game/foundation/events/combat_events.h"
 #include "game/hero/guns/shooter.h"
 #include "game/hero/looks/animator_hooks.h"
 #include "game/hero/looks/gun_point.h"
@@ -53,6 +54,19 @@ TEST_F(HeroLooks, AChangeOfGunTouchesOnlyItsOwnHero) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(MeshOf(shown[0]->Object(), "Main"), Visuals().GunMesh(gun, true).Path());
     }
+}
+
+TEST_F(HeroLooks, AGunWithoutAModelShowsNoneAndSaysSoOnce) {
+    StartLevel();
+    for (int i = 0; i < 2; ++i)
+        Broadcast(EventGunChanged{.GunId = GunId::None, .HeroId = HeroId::Hero1});
+    EXPECT_TRUE(Hero().Object().GetComponentsInChildren<GunGO>().empty());
+    const std::string warning = "which has no model, so it shows no gun";
+    EXPECT_NE(Logged().find(warning), std::string::npos);
+    EXPECT_EQ(Logged().find(warning), Logged().rfind(warning));
+
+    Broadcast(EventGunChanged{.GunId = GunId::Pistol, .HeroId = HeroId::Hero1});
+    EXPECT_EQ(Hero().Object().GetComponentsInChildren<GunGO>().size(), 1u);
 }
 
 TEST_F(HeroLooks, ACastReachesItsEventWhileTheHeroShoots) {

@@ -127,6 +127,7 @@ TEST_F(GamesService, ACloudCopyThatCannotBeReadChangesNeitherRecord) {
         EXPECT_EQ(errors.empty(), !failure);
         EXPECT_THAT(errors, HasSubstr(error));
     }
+    EXPECT_THAT(Logged(), HasSubstr("Cannot read the record SaveData from the cloud: SaveData from the cloud:"));
 }
 
 TEST_F(GamesService, SyncingFailsWhileSignedOutOrWhenTheUploadDoes) {

@@ -138,6 +138,9 @@ std::shared_ptr<Material> MeshReader::ReadMaterial(const tinygltf::Material& sou
 
 std::shared_ptr<Texture> MeshReader::ReadTexture(int index) const {
     const auto& image = Element(_file.images, Element(_file.textures, index, "texture").source, "image");
+    // The reader leaves a picture that it could not fetch empty, and keeps its address.
+    if (image.bufferView < 0 && image.image.empty())
+        throw std::runtime_error(fmt::format("its picture {} is missing", image.uri));
     const auto bytes = image.bufferView >= 0 ? ReadBytes(_file, image.bufferView) : std::span(image.image);
     return std::make_shared<Texture>(
         [file = std::string(bytes.begin(), bytes.end()), name = _fileName] { return Picture::Decode(file, name); });

@@ -1,11 +1,13 @@
 #include "engine/render/gltf/model_reader.h"
 
+#include "engine/content/node.h"
 #include "engine/render/gltf/accessor.h"
 #include "engine/render/gltf/mesh_reader.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
+#include <cstring>
 #include <set>
 
 namespace engine::gltf {
@@ -13,6 +15,13 @@ namespace {
 
 /// Linear keys that stand in for one span of a spline.
 constexpr int KeysPerSplineSpan = 8;
+/// Objects are made, posed and destroyed by walking down from their parents, so a deeper model would run out of stack;
+/// a skeleton is some twenty deep.
+constexpr int DeepestNode = 256;
+/// Levels of arrays and objects, as in a stored record.
+constexpr int DeepestJson = 64;
+/// Nodes; each becomes an object when the model is placed.
+constexpr std::size_t MostNodes = 65536;
 
 /// Leaves a picture encoded until it is drawn. Those in a buffer view are fetched later, with their bounds checked.
 bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
@@ -22,14 +31,54 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
     return true;
 }
 
+/// The reader walks what a node or a material carries beside its own fields by calling itself for each level.
+void RequireShallow(std::string_view json) {
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char letter = json[i];
+        if (isInText) {
+            i += letter == '\\';
+            isInText = letter != '"';
+        } else if (letter == '"') {
+            isInText = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > DeepestJson)
+                throw std::runtime_error("its JSON is nested too deeply");
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+}
+
+/// The JSON of a binary file is its first chunk, after a header of three numbers and the chunk's length and kind.
+std::string_view JsonOf(std::string_view bytes, bool isBinary) {
+    constexpr std::size_t ChunkStart = 20;
+    if (!isBinary)
+        return bytes;
+    if (bytes.size() < ChunkStart)
+        return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + ChunkStart - 8, sizeof length);
+    return bytes.substr(ChunkStart, length);
+}
+
 tinygltf::Model Parse(const std::filesystem::path& path) {
+    const bool isBinary = path.extension() == ".glb";
+    const std::string bytes = ReadFile(path);
+    RequireShallow(JsonOf(bytes, isBinary));
+
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(KeepEncoded, nullptr);
     tinygltf::Model file;
     std::string error;
     std::string warning;
-    const bool isRead = path.extension() == ".glb" ? loader.LoadBinaryFromFile(&file, &error, &warning, path)
-                                                   : loader.LoadASCIIFromFile(&file, &error, &warning, path);
+    const std::string folder = path.parent_path().native();
+    const auto size = static_cast<unsigned>(bytes.size());
+    const bool isRead =
+        isBinary ? loader.LoadBinaryFromMemory(&file, &error, &warning,
+                                               reinterpret_cast<const unsigned char*>(bytes.data()), size, folder)
+                 : loader.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
     if (!isRead)
         throw std::runtime_error(error.substr(0, error.find('\n')));
     for (const auto& extension : file.extensionsRequired) {
@@ -74,16 +123,32 @@ void ReadPose(const tinygltf::Node& source, ModelNode& node) {
         node.Scale = Vector3(scale[0], scale[1], scale[2]);
 }
 
+/// The file's numbers are doubles, and one that fits those may not fit a float.
+void RequireFinite(const ModelNode& node) {
+    const auto isFinite = [](const auto& value) {
+        for (int i = 0; i < value.length(); ++i)
+            if (!std::isfinite(value[i]))
+                return false;
+        return true;
+    };
+    if (!isFinite(node.Position) || !isFinite(node.Rotation) || !isFinite(node.Scale))
+        throw std::runtime_error(fmt::format("the pose of the node {} holds a value that is no number", node.Name));
+}
+
 /// The scene's top nodes; in a file without scenes, every node that is nobody's child.
 std::vector<int> FindRoots(const tinygltf::Model& file) {
     if (!file.scenes.empty())
         return Element(file.scenes, std::max(file.defaultScene, 0), "scene").nodes;
-    std::vector<int> roots(file.nodes.size());
-    std::iota(roots.begin(), roots.end(), 0);
+    std::vector<bool> isChild(file.nodes.size());
     for (const auto& node : file.nodes) {
         for (int child : node.children)
-            std::erase(roots, child);
+            if (child >= 0 && child < std::ssize(isChild))
+                isChild[child] = true;
     }
+    std::vector<int> roots;
+    for (int node = 0; node < std::ssize(isChild); ++node)
+        if (!isChild[node])
+            roots.push_back(node);
     return roots;
 }
 
@@ -92,11 +157,14 @@ std::vector<ModelNode> ReadNodes(const tinygltf::Model& file, std::span<const st
         int Source;
         int Parent;
     };
+    if (file.nodes.size() > MostNodes)
+        throw std::runtime_error(fmt::format("it has {} nodes, of {} at most", file.nodes.size(), MostNodes));
     std::deque<Pending> pending;
     for (int root : FindRoots(file))
         pending.push_back({root, ModelNode::NoParent});
 
     std::vector<ModelNode> nodes;
+    std::vector<int> depths; // Of each node read, from 1 at the top.
     std::set<int> visited;
     for (; !pending.empty(); pending.pop_front()) {
         const auto [index, parent] = pending.front();
@@ -104,8 +172,12 @@ std::vector<ModelNode> ReadNodes(const tinygltf::Model& file, std::span<const st
         if (!visited.insert(index).second)
             throw std::runtime_error("its nodes do not form a tree");
 
+        const int depth = parent == ModelNode::NoParent ? 1 : depths[parent] + 1;
+        if (depth > DeepestNode)
+            throw std::runtime_error(fmt::format("its nodes are nested more than {} deep", DeepestNode));
         ModelNode node{.Name = names[index], .Parent = parent};
         ReadPose(source, node);
+        RequireFinite(node);
         if (source.extras.Has("template") && source.extras.Get("template").IsString())
             node.Template = source.extras.Get("template").Get<std::string>();
         if (source.mesh >= 0)
@@ -113,6 +185,7 @@ std::vector<ModelNode> ReadNodes(const tinygltf::Model& file, std::span<const st
         for (int child : source.children)
             pending.push_back({child, static_cast<int>(nodes.size())});
         nodes.push_back(std::move(node));
+        depths.push_back(depth);
     }
     return nodes;
 }

@@ -70,7 +70,9 @@ std::vector<GunId>::iterator GunDataManager::CarriedAt(int index) const {
 }
 
 void GunDataManager::UpdateGunId() {
-    Hero().GunId = Hero().GunIds.at(0);
+    // A record may carry none, and what stands in for them takes no place in the list.
+    if (!Hero().GunIds.empty())
+        Hero().GunId = Hero().GunIds.front();
 }
 
 void GunDataManager::EquipNewGun(GunId gun) {

@@ -75,8 +75,8 @@ void SaveableScriptableObject::Load() {
         Read(*this, Name());
 }
 
-bool SaveableScriptableObject::Load(std::string_view text) {
-    const bool isRead = Overwrite(*this, Name(), text);
+bool SaveableScriptableObject::Load(std::string_view text, std::string_view source) {
+    const bool isRead = Overwrite(*this, source.empty() ? Name() : std::string(source), text);
     _isLoaded = _isLoaded || isRead;
     return isRead;
 }

@@ -27,8 +27,9 @@ class SaveableScriptableObject : public Settings {
 public:
     /// Does nothing the second time, so that changes made since the first are kept.
     void Load();
-    /// Overwrites the fields that the text holds. False, with a warning and no change, if it cannot be read.
-    bool Load(std::string_view text);
+    /// Overwrites the fields that the text holds. False, with a warning and no change, if it cannot be read. The
+    /// warning calls the text `source`, or else by the record's name.
+    bool Load(std::string_view text, std::string_view source = {});
     std::string SaveString();
     /// Writes the whole record and flushes.
     void Save();

@@ -28,7 +28,13 @@ void GunItemsViewer::Initialize(HeroId heroId) {
 void GunItemsViewer::UpdateGunView() {
     const Ref<PlayerController> hero = PlayerController::Players().ValueOr(_heroId);
     const GunId inHand = hero ? hero->Shooter()->GunId() : GunId::None;
-    ShowGun(inHand != GunId::None ? inHand : Data().GunDataManager().Guns(_heroId).front());
+    const std::vector<GunId> carried = Data().GunDataManager().Guns(_heroId);
+    if (inHand == GunId::None && carried.empty()) {
+        if (!std::exchange(_isGunlessLogged, true))
+            Log::Warning("{0} carries no gun, so its gun model shows none", _heroId);
+        return;
+    }
+    ShowGun(inHand != GunId::None ? inHand : carried.front());
 }
 
 void GunItemsViewer::ShowGun(GunId gunId) {
@@ -82,7 +88,8 @@ void GunPoint::Init(HeroId heroId) {
 }
 
 void GunPoint::CreateMainHeroGun(HeroId heroId) {
-    ShowGun(Data().GunDataManager().Guns(heroId).at(0));
+    const std::vector<GunId> carried = Data().GunDataManager().Guns(heroId);
+    ShowGun(carried.empty() ? GunId::None : carried.front());
 }
 
 void GunPoint::ShowGun(GunId gunId) {
@@ -90,6 +97,11 @@ void GunPoint::ShowGun(GunId gunId) {
     const Ref<GunGO> shown = GetGun(gunId);
     for (const auto& [id, model] : _guns)
         model->Object().SetActive(model == shown);
+    if (!shown) {
+        if (!std::exchange(_isGunlessLogged, true))
+            Log::Warning("{0} holds {1}, which has no model, so it shows no gun", _heroId, gunId);
+        return;
+    }
     // It has not heard of the attachments that changed while it was put away.
     shown->GunItemsViewer()->UpdateGunView();
 }

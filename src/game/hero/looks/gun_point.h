@@ -30,6 +30,7 @@ private:
     OrderedMap<GunGradeSlotId, Ref<MeshRenderer>> _slotMeshFilters;
     Ref<MeshRenderer> _mainMeshFilter;
     HeroId _heroId{};
+    bool _isGunlessLogged = false; ///< A record that carries no gun says so once.
 };
 
 /// The root of a gun model: it marks the places that matter.
@@ -73,6 +74,7 @@ private:
     OrderedMap<GunId, Ref<GunGO>> _guns;
     GunId _currentGunId{};
     HeroId _heroId{};
+    bool _isGunlessLogged = false; ///< A gun without a model says so once.
 };
 
 } // namespace game

@@ -130,9 +130,11 @@ void SocialDataManager::CheckSaves(Action<bool> callback) {
 }
 
 void SocialDataManager::KeepBetterSave(const CloudSave& cloud, const Action<bool>& callback) {
+    // A record made here has no file, and so no name of its own.
     game::SaveData cloudSave;
     // What cannot be read may yet be the better record, so it is not written over.
-    if (cloud.IsError || (cloud.Text && !cloudSave.Load(*cloud.Text)))
+    if (cloud.IsError ||
+        (cloud.Text && !cloudSave.Load(*cloud.Text, fmt::format("{} from the cloud", SaveData.Name()))))
         return callback(false);
 
     if (IsCloudBetterSave(SaveData, cloudSave)) {

@@ -214,6 +214,10 @@ TEST_F(Inventory, AGunDroppedOnASlotChangesPlacesWithTheGunItShows) {
     Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {NoMemberOf<GunId>()};
     Data().GunDataManager().ChangeGunPosition(GunId::Pistol, 0);
     EXPECT_EQ(Data().GunDataManager().GunIds(), std::vector{GunId::Pistol});
+    // So does one that stands in for a list of none at all.
+    Data().SaveData().Heroes.At(HeroId::Hero1)->GunIds = {};
+    Data().GunDataManager().ChangeGunPosition(GunId::Pistol, 0);
+    EXPECT_EQ(Data().GunDataManager().GunIds(), std::vector{GunId::Pistol});
 }
 
 TEST_F(Inventory, TheGradeCounterShowsOnlyACountAboveNoneAndTellsOfATap) {
