@@ -5,16 +5,17 @@
 namespace game {
 namespace {
 
-Global<std::unordered_map<std::type_index, std::unique_ptr<Trackable>>> channels;
+/// Each record type's channel, by the record's exact type.
+Global<std::unordered_map<std::type_index, std::unique_ptr<Trackable>>> s_Events;
 
 } // namespace
 
 void EventManager::Clear() {
-    channels->clear();
+    s_Events->clear();
 }
 
 std::unique_ptr<Trackable>& EventManager::Slot(std::type_index type) {
-    return (*channels)[type];
+    return (*s_Events)[type];
 }
 
 void EventManager::RequireHandler(bool isPresent) {

@@ -10,8 +10,8 @@ namespace {
 using Texts = std::map<std::string, std::string, std::less<>>;
 
 struct State {
-    std::map<std::string, Texts> Dictionary; ///< By the language's name.
-    SystemLanguage Language = SystemLanguage::English;
+    std::map<std::string, Texts> Dictionary;            ///< By the language's name.
+    SystemLanguage _language = SystemLanguage::English; ///< The current one.
     Event<> Changed;
     LocalizationManager::FontsToChange Fonts;
     std::vector<SystemLanguage> EnabledLanguages;
@@ -68,7 +68,7 @@ void ReadTable(const std::string& path) {
 
 const Texts& PresentTexts() {
     LocalizationManager::Read();
-    const std::string language = EnumName(state->Language);
+    const std::string language = EnumName(state->_language);
     const auto texts = state->Dictionary.find(language);
     return texts != state->Dictionary.end() ? texts->second
                                             : throw std::out_of_range("Language not found: " + language);
@@ -103,11 +103,11 @@ bool LocalizationManager::HasKey(std::string_view key) {
 }
 
 SystemLanguage LocalizationManager::Language() {
-    return state->Language;
+    return state->_language;
 }
 
 void LocalizationManager::SetLanguage(SystemLanguage language) {
-    state->Language = language;
+    state->_language = language;
     state->Changed.Raise();
 }
 
@@ -128,7 +128,7 @@ void LocalizationManager::SetFontsToChange(FontsToChange fonts) {
 }
 
 Asset<Font> LocalizationManager::CheckFont(const Asset<Font>& font) {
-    for (const AssetToChange& change : state->Fonts.ValueOr(state->Language))
+    for (const AssetToChange& change : state->Fonts.ValueOr(state->_language))
         if (change.FontToChange == font)
             return change.NewFont;
     return nullptr;

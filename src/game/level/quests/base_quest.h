@@ -4,8 +4,9 @@
 
 namespace game {
 
-/// A small goal within a run. Content authors one for each quest of a day, and `QuestsManager` plays copies of them.
-class BaseQuest : public Settings {
+/// A small goal within a run. Content authors one for each quest of a day, and `QuestsManager` plays copies of them,
+/// which it shares with whatever shows them.
+class BaseQuest : public Settings, public std::enable_shared_from_this<BaseQuest> {
 public:
     void Bind(Fields& fields) override;
 

@@ -11,6 +11,8 @@ class BaseManager : public Component {
 public:
     /// The hub, from when it wakes. The same as `Hub()`.
     static Ref<VxManager> VXMANAGER();
+    /// The cross-promotion view. No screen asks for it, so it stays empty.
+    static Ref<Component> CROSSPROMO() { return {}; }
 
 protected:
     void OnApplicationQuit() override { isQuitting = true; }

@@ -42,6 +42,7 @@ void QuestWindow::OnWake() {
 }
 
 void QuestWindow::Init(const BaseQuest& quest) {
+    _questData = quest.weak_from_this();
     const bool hasIcon = quest.IconTypeId != QuestIconTypeId::None;
     _icon->SetSprite(hasIcon ? Visuals().Icon(quest.IconTypeId) : _defaultIcon);
     _icon->SetNativeSize();
@@ -59,7 +60,6 @@ void QuestWindow::UpdateProgress(int count, int maxCount) {
     _smallProgressText->SetText(_questProgressText->Text());
     _progressFiller->Animate(count, _prevProgress, maxCount);
     _prevProgress = count;
-    _maxCount = maxCount;
 }
 
 void QuestWindow::ShowMainWindow() {
@@ -91,7 +91,8 @@ Tween QuestWindow::NewSlides() {
 Routine QuestWindow::PlayReward(int reward) {
     ShowMainWindow();
     co_await Seconds(AnimationTime);
-    UpdateProgress(_maxCount, _maxCount);
+    if (const auto quest = _questData.lock())
+        UpdateProgress(quest->MaxCount, quest->MaxCount);
 
     Element& counter = Element::Of(_coinAnimatedIcon->Object());
     Slide(counter, _startPosition.x, Ease::OutBack);

@@ -48,7 +48,7 @@ private:
     Ref<SceneObject> _coinIconTransform; ///< Where the reward flies from.
     Asset<Sprite> _defaultIcon;          ///< For a quest that names none.
 
-    int _maxCount = 0;
+    std::weak_ptr<const BaseQuest> _questData; ///< The shown one; the quest chain owns it.
     int _prevProgress = 0;
     float _mainXPosition = 0;
     float _smallXPosition = 0;
