@@ -1,6 +1,7 @@
 #include "game/ui/level/pause/pause_menu.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout_group.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/foundation.h"
 #include "game/hero/guns/shooter.h"
@@ -17,7 +18,7 @@ REGISTER_CLASS(SettingsMenu);
 
 void SkillsInfoMenu::Bind(Fields& fields) {
     FIELDS(fields, _skillsContainer, _parametersContainer, _continueButton, _closeButton, _pauseSkillIconTemplate,
-           _pauseParameterIcon);
+           _pauseParameterIcon, _contentSizeFitter);
 }
 
 void SkillsInfoMenu::OnEnable() {
@@ -27,6 +28,14 @@ void SkillsInfoMenu::OnEnable() {
         CreateIcons();
     ShowSkills();
     ShowParameters();
+    StartRoutine(RefreshLayout());
+}
+
+Routine SkillsInfoMenu::RefreshLayout() {
+    _contentSizeFitter->SetEnabled(false);
+    co_await NextFrame();
+    _contentSizeFitter->SetEnabled(true);
+    Element::Of(_contentSizeFitter->Object()).LayOutNow();
 }
 
 void SkillsInfoMenu::Close() {

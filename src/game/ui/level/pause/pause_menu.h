@@ -4,6 +4,10 @@
 #include "game/foundation/components/initialization_waiter.h"
 #include "game/ui/level/pause/pause_icons.h"
 
+namespace engine {
+class Fitter;
+} // namespace engine
+
 namespace game {
 
 /// Lists the skills that the hero has taken, and the present parameters of the hero and the gun in hand.
@@ -19,6 +23,8 @@ private:
     void CreateIcons();
     void ShowSkills() const;
     void ShowParameters() const;
+    /// The lists change at each showing, so the fitter sizes them again from what they now hold.
+    Routine RefreshLayout();
 
     Ref<SceneObject> _skillsContainer;
     Ref<SceneObject> _parametersContainer;
@@ -26,6 +32,7 @@ private:
     Ref<Button> _closeButton;
     Template<PauseSkillIcon> _pauseSkillIconTemplate;
     Template<PauseParameterIcon> _pauseParameterIcon;
+    Ref<Fitter> _contentSizeFitter;
 
     OrderedMap<SkillId, Ref<PauseSkillIcon>> _skillIcons;
     OrderedMap<PlayerParameterId, Ref<PauseParameterIcon>> _playerParameters;

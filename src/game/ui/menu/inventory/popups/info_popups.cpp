@@ -1,5 +1,6 @@
 #include "game/ui/menu/inventory/popups/info_popups.h"
 
+#include "engine/ui/layout_group.h"
 #include "game/data/data_manager.h"
 #include "game/foundation/foundation.h"
 #include "game/ui/menu/inventory/details/parameter_lists.h"
@@ -29,7 +30,7 @@ void PopupWeaponInfo::Bind(Fields& fields) {
     InfoPopup::Bind(fields);
     FIELDS(fields, _gunName, _gunIcon, _gunGradeSlotsContainer, _gunParametersContainer, _skillsTitle,
            gunSkillsContainer, _specialSkillsTitle, _gunSpecialSkillsContainer, _gunGradesTitle, _gunGradesContainer);
-    FIELDS(fields, _removeButton, _tryButton);
+    FIELDS(fields, _removeButton, _tryButton, _contentSizeFitter);
 }
 
 void PopupWeaponInfo::Set(std::shared_ptr<GunSave> gun, bool addGunAsLast) {
@@ -60,6 +61,14 @@ void PopupWeaponInfo::OnEnable() {
     Listen(_tryButton->Clicked, &PopupWeaponInfo::OnTryTap);
     Listen(Data().GunDataManager().EventDataChanged, &PopupWeaponInfo::OnDataUpdate);
     Listen(Data().GradesDataManager().EventDataChanged, &PopupWeaponInfo::OnDataUpdate);
+    StartRoutine(RefreshLayout());
+}
+
+Routine PopupWeaponInfo::RefreshLayout() {
+    _contentSizeFitter->SetEnabled(false);
+    co_await NextFrame();
+    _contentSizeFitter->SetEnabled(true);
+    Element::Of(_contentSizeFitter->Object()).LayOutNow();
 }
 
 void PopupWeaponInfo::ShowPreview(Level level) {

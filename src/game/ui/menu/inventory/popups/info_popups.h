@@ -2,6 +2,10 @@
 
 #include "game/ui/menu/inventory/popups/info_popup.h"
 
+namespace engine {
+class Fitter;
+} // namespace engine
+
 namespace game {
 
 class GunGradeIcon;
@@ -31,6 +35,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Its lists are filled before it opens, so it sizes the content again from what they now hold.
+    Routine RefreshLayout();
     void OnDataUpdate() override { Set(_gunSave, _isInEnd); }
     void ShowPreview(Level level) override;
     void Equip() override;
@@ -57,6 +63,7 @@ private:
     Ref<GunGradesContainer> _gunGradesContainer;
     Ref<Button> _removeButton;
     Ref<Button> _tryButton;
+    Ref<Fitter> _contentSizeFitter;
 
     std::shared_ptr<GunSave> _gunSave;
     bool _isInEnd = false; ///< Equipping puts the gun last among the carried ones, not in hand.
