@@ -10,7 +10,7 @@ class Label;
 namespace game::CheatsTool {
 
 /// One button of the panel.
-class CheatElementBehaviour final : public Component {
+class CheatElementBehaviour : public Component {
 public:
     void Bind(Fields& fields) override;
 

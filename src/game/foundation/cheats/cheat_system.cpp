@@ -53,15 +53,6 @@ void CheatManager::HideCheatPanel() {
     _panel = nullptr;
 }
 
-void CheatElementBehaviour::Bind(Fields& fields) {
-    FIELDS(fields, _text, _button);
-}
-
-void CheatElementBehaviour::Setup(const CheatActionDescription& action) {
-    _text->SetText(action.Name);
-    _button->Clicked.Add(action.CheatAction);
-}
-
 void CheatPanelButton::Bind(Fields& fields) {
     FIELDS(fields, _button, _panelTemplate, _cheatElementTemplate, _panelParent);
 }

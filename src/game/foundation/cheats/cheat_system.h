@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "game/foundation/cheats/cheat_panel.h"
 
 namespace engine {
 class Button;
@@ -11,12 +11,10 @@ class Label;
 // and does not follow them while the panel is open.
 namespace game::CheatSystem {
 
-class CheatElementBehaviour;
+/// An action's label and what a tap of its button does: the same as the newer panel's.
+using CheatActionDescription = CheatsTool::CheatActionDescription;
 
-struct CheatActionDescription {
-    std::string Name; ///< The button's label.
-    Action<> CheatAction;
-};
+class CheatElementBehaviour;
 
 /// What offers actions to the panel.
 class ICheatProvider {
@@ -52,17 +50,8 @@ private:
     Ref<SceneObject> _panel;
 };
 
-/// One button of the panel.
-class CheatElementBehaviour final : public Component {
-public:
-    void Bind(Fields& fields) override;
-
-    void Setup(const CheatActionDescription& action);
-
-private:
-    Ref<Label> _text;
-    Ref<Button> _button;
-};
+/// One button of the panel, made as the newer panel's are.
+class CheatElementBehaviour final : public CheatsTool::CheatElementBehaviour {};
 
 /// Hands its templates to the `CheatManager`, and opens or closes the panel on a tap of its button.
 class CheatPanelButton final : public Component {

@@ -2,12 +2,20 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 
 namespace game {
 
 REGISTER_CLASS(TopSafeAreaOffset);
 REGISTER_CLASS(UIPreserveAspectRatio);
 REGISTER_CLASS(ShrinkToFit);
+
+Routine RefitAfterAFrame(Ref<Fitter> fitter) {
+    fitter->SetEnabled(false);
+    co_await NextFrame();
+    fitter->SetEnabled(true);
+    Element::Of(fitter->Object()).LayOutNow();
+}
 
 void TopSafeAreaOffset::Bind(Fields& fields) {
     FIELDS(fields, _isTopOnly);

@@ -2,7 +2,14 @@
 
 #include "game/foundation/prelude.h"
 
+namespace engine {
+class Fitter;
+} // namespace engine
+
 namespace game {
+
+/// For a list filled just now: switches its fitter off for a frame, then on, and lays the list out again at once.
+Routine RefitAfterAFrame(Ref<Fitter> fitter);
 
 /// Moves a top panel below the notch or system bar at the top of the screen, once, before its first frame. A panel
 /// with a height of its own moves down whole; one that stretches to the top edge, or one marked `_isTopOnly`, gives up

@@ -9,6 +9,7 @@
 #include "game/level/level_cleaner.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/skills/skill_manager.h"
+#include "game/ui/widgets/fitting_widgets.h"
 
 namespace game {
 
@@ -28,14 +29,8 @@ void SkillsInfoMenu::OnEnable() {
         CreateIcons();
     ShowSkills();
     ShowParameters();
-    StartRoutine(RefreshLayout());
-}
-
-Routine SkillsInfoMenu::RefreshLayout() {
-    _contentSizeFitter->SetEnabled(false);
-    co_await NextFrame();
-    _contentSizeFitter->SetEnabled(true);
-    Element::Of(_contentSizeFitter->Object()).LayOutNow();
+    // The lists change at each showing, so the fitter sizes them again from what they now hold.
+    StartRoutine(RefitAfterAFrame(_contentSizeFitter));
 }
 
 void SkillsInfoMenu::Close() {

@@ -23,8 +23,6 @@ private:
     void CreateIcons();
     void ShowSkills() const;
     void ShowParameters() const;
-    /// The lists change at each showing, so the fitter sizes them again from what they now hold.
-    Routine RefreshLayout();
 
     Ref<SceneObject> _skillsContainer;
     Ref<SceneObject> _parametersContainer;

@@ -8,6 +8,7 @@
 #include "game/ui/menu/inventory/equipment_slots.h"
 #include "game/ui/menu/inventory/tiles/tile_lists.h"
 #include "game/ui/menu/inventory/tutorial_steps.h"
+#include "game/ui/widgets/fitting_widgets.h"
 
 namespace game {
 
@@ -61,14 +62,8 @@ void PopupWeaponInfo::OnEnable() {
     Listen(_tryButton->Clicked, &PopupWeaponInfo::OnTryTap);
     Listen(Data().GunDataManager().EventDataChanged, &PopupWeaponInfo::OnDataUpdate);
     Listen(Data().GradesDataManager().EventDataChanged, &PopupWeaponInfo::OnDataUpdate);
-    StartRoutine(RefreshLayout());
-}
-
-Routine PopupWeaponInfo::RefreshLayout() {
-    _contentSizeFitter->SetEnabled(false);
-    co_await NextFrame();
-    _contentSizeFitter->SetEnabled(true);
-    Element::Of(_contentSizeFitter->Object()).LayOutNow();
+    // Its lists are filled before it opens, so it sizes the content again from what they now hold.
+    StartRoutine(RefitAfterAFrame(_contentSizeFitter));
 }
 
 void PopupWeaponInfo::ShowPreview(Level level) {

@@ -35,8 +35,6 @@ public:
 
 private:
     void OnEnable() override;
-    /// Its lists are filled before it opens, so it sizes the content again from what they now hold.
-    Routine RefreshLayout();
     void OnDataUpdate() override { Set(_gunSave, _isInEnd); }
     void ShowPreview(Level level) override;
     void Equip() override;
