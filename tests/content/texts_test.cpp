@@ -72,11 +72,21 @@ protected:
     }
 };
 
+TEST_F(Texts, EveryRowHasACellForEachLanguageAndAKeyOfItsOwn) {
+    for (const auto& [place, key, what] : LocalizationManager::TableProblems())
+        ADD_FAILURE() << place << ": " << what;
+}
+
+// A row that the test above reports is left out here, so that its slip is reported once.
 TEST_F(Texts, EveryLanguageHasEveryTextWithTheSamePlaceholdersAndTags) {
     const std::regex marks(R"((\{\d+|\}|<[^>]*>))");
     ASSERT_GT(LocalizationManager::Languages().size(), 1u);
-    const std::vector<Row> keys = Keys();
+    std::vector<Row> keys = Keys();
     ASSERT_FALSE(keys.empty());
+    std::erase_if(keys, [](const Row& row) {
+        return std::ranges::count(LocalizationManager::TableProblems(), row.Key,
+                                  &LocalizationManager::TableProblem::Key) > 0;
+    });
     for (const auto& [key, place] : keys) {
         const auto english = Matches(TextIn(SystemLanguage::English, key), marks);
         for (const SystemLanguage language : LocalizationManager::Languages()) {

@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "drive/driver.h"
+#include "engine/content/content_files.h"
 #include "engine/core/calendar.h"
 #include "game/data/record/save_data.h"
 #include "game/services/loomkit/vx_manager.h"
@@ -45,6 +46,18 @@ std::string GameTest::Drive(std::string_view script) {
     std::ostringstream output;
     drive::Driver(TheEngine(), output).RunScript(lines, "script");
     return output.str();
+}
+
+std::string WhereIsWritten(std::string_view path, std::initializer_list<std::string> keys) {
+    const Node* node = &ContentFiles::Yaml(path);
+    for (const std::string& key : keys) {
+        const Node* next = node->IsMap() ? node->Find(key) : nullptr;
+        if (!next)
+            break;
+        node = next;
+    }
+    return node->Key().empty() ? node->Where().ToString()
+                               : fmt::format("{}: {}", node->Where().ToString(), node->Key());
 }
 
 } // namespace game

@@ -29,4 +29,7 @@ private:
     TemporaryFolder _data;
 };
 
+/// Where a content file writes the entry that the keys lead to, as "file:line: key"; as far as they lead.
+std::string WhereIsWritten(std::string_view path, std::initializer_list<std::string> keys);
+
 } // namespace game
