@@ -8,6 +8,8 @@
 #include "game/ui/level/offers/ads_bonus_menu.h"
 #include "support/game/gun_test.h"
 
+#include <set>
+
 // Rules that the settings must keep, because the code relies on them without asking.
 namespace game {
 namespace {
@@ -159,6 +161,7 @@ TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWaveAndPayForEachWave) {
     EXPECT_THAT(Root().MapsIds(), testing::UnorderedElementsAreArray(All<MapId>()));
     EXPECT_EQ(Root().MapsIds().back(), MapId::Survival);
     constexpr int GeneratedDays = 10;
+    std::set<std::string> unpaid; // Days alike share their prizes, so each gap is reported once.
     for (const MapId id : Root().MapsIds()) {
         const Map& map = *Root().Map(id);
         EXPECT_NE(LocalizedName(id), "");
@@ -166,15 +169,18 @@ TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWaveAndPayForEachWave) {
             SCOPED_TRACE(fmt::format("{} day {}", id, day));
             const std::vector<BalanceWave>& waves = map.BalanceForLevel(day).Waves;
             ASSERT_FALSE(waves.empty());
-            EXPECT_TRUE(id == MapId::Survival || waves.back().WaveTypeId == WaveTypeId::Bonus);
+            EXPECT_EQ(waves.back().WaveTypeId, WaveTypeId::Bonus);
             for (const BalanceWave& wave : waves)
                 EXPECT_THAT(wave.Enemys, testing::Each(testing::Field(&BalancePack::Count, testing::Gt(0))));
             ExpectGrantable(Data().PrizeManager().Prizes(id, day, false));
             for (int wave = 0; wave < std::ssize(waves); ++wave)
-                EXPECT_FALSE(Data().PrizeManager().Prizes(id, day, wave, false).empty())
-                    << WherePrizesAre(id, day) << ": nothing for wave " << wave << " of " << waves.size();
+                if (Data().PrizeManager().Prizes(id, day, wave, false).empty())
+                    unpaid.insert(fmt::format("{}: nothing for wave {} of {}, where each wave needs a list",
+                                              WherePrizesAre(id, day), wave, waves.size()));
         }
     }
+    for (const std::string& gap : unpaid)
+        ADD_FAILURE() << gap;
 }
 
 TEST_F(SettingsContent, EveryChestGivesSomethingEvenToANewPlayer) {
