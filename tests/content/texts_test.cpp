@@ -24,7 +24,8 @@ protected:
         std::string Place; ///< "file:line".
     };
 
-    /// Of all files, whatever columns they have.
+    /// Of all files, whatever columns they have. A row that cannot be read as it stands is left out: the first check
+    /// reports it, once.
     static std::vector<Row> Keys() {
         std::vector<Row> keys;
         for (const std::string& path : ContentFiles::List(LocalizationManager::Folder, ".csv")) {
@@ -32,11 +33,17 @@ protected:
             int line = 0;
             for (const std::string_view row : Split(table, '\n')) {
                 ++line;
-                if (const std::string key(row.substr(0, row.find(','))); LocalizationManager::HasKey(key))
+                if (const std::string key(row.substr(0, row.find(',')));
+                    LocalizationManager::HasKey(key) && !IsReported(key))
                     keys.push_back({key, fmt::format("{}.csv:{}", path, line)});
             }
         }
         return keys;
+    }
+
+    static bool IsReported(const std::string& key) {
+        return std::ranges::count(LocalizationManager::TableProblems(), key, &LocalizationManager::TableProblem::Key) >
+               0;
     }
 
     /// The first group of every match.
@@ -77,16 +84,11 @@ TEST_F(Texts, EveryRowHasACellForEachLanguageAndAKeyOfItsOwn) {
         ADD_FAILURE() << place << ": " << what;
 }
 
-// A row that the test above reports is left out here, so that its slip is reported once.
 TEST_F(Texts, EveryLanguageHasEveryTextWithTheSamePlaceholdersAndTags) {
     const std::regex marks(R"((\{\d+|\}|<[^>]*>))");
     ASSERT_GT(LocalizationManager::Languages().size(), 1u);
-    std::vector<Row> keys = Keys();
+    const std::vector<Row> keys = Keys();
     ASSERT_FALSE(keys.empty());
-    std::erase_if(keys, [](const Row& row) {
-        return std::ranges::count(LocalizationManager::TableProblems(), row.Key,
-                                  &LocalizationManager::TableProblem::Key) > 0;
-    });
     for (const auto& [key, place] : keys) {
         const auto english = Matches(TextIn(SystemLanguage::English, key), marks);
         for (const SystemLanguage language : LocalizationManager::Languages()) {

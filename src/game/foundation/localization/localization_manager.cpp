@@ -99,10 +99,13 @@ void ReadTable(const std::string& path) {
             report("the row has no key");
             continue;
         }
-        if (row.Cells.size() != header.size())
-            report(fmt::format(
-                "the row of {} has {} cells where the first line has {}{}", key, row.Cells.size(), header.size(),
-                row.Cells.size() > header.size() ? ": a comma in a text is written inside quotes or as [comma]" : ""));
+        if (row.Cells.size() < header.size())
+            report(fmt::format("the row of {} has {} cells where the first line has {}, so it has no {}", key,
+                               row.Cells.size(), header.size(), Trim(header[row.Cells.size()])));
+        else if (row.Cells.size() > header.size())
+            report(fmt::format("the row of {} has {} cells where the first line has {}: a comma in a text is written "
+                               "inside quotes or as [comma]",
+                               key, row.Cells.size(), header.size()));
         for (size_t i = 0; i < columns.size() && i + 1 < row.Cells.size(); ++i)
             if (!columns[i]->emplace(key, CellText(row.Cells[i + 1])).second) {
                 report(fmt::format("{} is given twice", key));
