@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "engine/content/content_files.h"
 #include "engine/core/calendar.h"
+#include "engine/scene/template.h"
 #include "game/data/record/save_data.h"
 #include "game/services/loomkit/vx_manager.h"
 #include "platform/desktop/desktop.h"
@@ -46,6 +47,15 @@ std::string GameTest::Drive(std::string_view script) {
     std::ostringstream output;
     drive::Driver(TheEngine(), output).RunScript(lines, "script");
     return output.str();
+}
+
+std::string BuildFailure(const std::string& path) {
+    try {
+        Prototype::Load(path);
+        return "";
+    } catch (const ContentError& error) {
+        return error.what();
+    }
 }
 
 std::string WhereIsWritten(std::string_view path, std::initializer_list<std::string> keys) {

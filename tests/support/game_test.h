@@ -29,6 +29,10 @@ private:
     TemporaryFolder _data;
 };
 
+/// Why the template at that content path does not build, or empty if it does. Nothing is logged, so that a check
+/// can leave out what the loading check reports.
+std::string BuildFailure(const std::string& path);
+
 /// Where a content file writes the entry that the keys lead to, as "file:line: key"; as far as they lead.
 std::string WhereIsWritten(std::string_view path, std::initializer_list<std::string> keys);
 

@@ -135,6 +135,22 @@ void Node::Override(const Node& changes) {
     _memo = nullptr;
 }
 
+void ContentErrors::Add(int line, std::string message) {
+    if (std::ranges::find(_messages, message, &std::pair<int, std::string>::second) == _messages.end())
+        _messages.emplace_back(line, std::move(message));
+}
+
+void ContentErrors::ThrowAny() const {
+    if (_messages.empty())
+        return;
+    std::vector<std::pair<int, std::string>> sorted = _messages;
+    std::ranges::stable_sort(sorted, {}, &std::pair<int, std::string>::first);
+    std::string all;
+    for (const auto& [line, message] : sorted)
+        all += (all.empty() ? "" : "\n") + message;
+    throw ContentError(all);
+}
+
 void Node::Fail(std::string_view message) const {
     throw ContentError(fmt::format("{}: {}{}{}", _place.ToString(), _key, _key.empty() ? "" : ": ", message));
 }

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "game/behaviour/states/urgent_states.h"
+#include "game/data/visual_data_manager.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
 #include "game/level/enemies/effect_shower.h"
@@ -52,7 +53,14 @@ protected:
     }
 };
 
-class EveryEnemy : public Enemies, public testing::WithParamInterface<EnemyTypeId> {};
+class EveryEnemy : public Enemies, public testing::WithParamInterface<EnemyTypeId> {
+protected:
+    // A template that does not build is reported once, by the loading check.
+    void SetUp() override {
+        if (const std::string failure = BuildFailure(std::string(Visuals().Enemy(GetParam()).Path())); !failure.empty())
+            GTEST_SKIP() << failure;
+    }
+};
 
 TEST_P(EveryEnemy, HurtsDiesDropsAndComesBackSound) {
     const EnemyTypeId kind = GetParam();
