@@ -20,10 +20,11 @@ std::vector<std::string> NumbersThatStopItFiring(GunId gun) {
             faults.push_back(fmt::format("{}: the gun has no {}", where, parameter));
             continue;
         }
-        const int own = std::ranges::min(*values);
+        const auto lowestAt = std::ranges::min_element(*values);
+        const int own = *lowestAt;
+        const std::string ownText = fmt::format("{} at level {}", own, lowestAt - values->begin() + 1);
         if (own < least) {
-            faults.push_back(
-                fmt::format("{}: {} is {} at its lowest level, and must be at least {}", where, parameter, own, least));
+            faults.push_back(fmt::format("{}: {}, where every level needs at least {}", where, ownText, least));
             continue;
         }
         // Of each slot, the attachment that takes the most off.
@@ -42,9 +43,8 @@ std::vector<std::string> NumbersThatStopItFiring(GunId gun) {
             culprits += fmt::format("{}{} {}", culprits.empty() ? "" : ", ", value.second, value.first);
         }
         if (lowest < least)
-            faults.push_back(
-                fmt::format("{}: {} is {} at its lowest level, and attachments ({}) take it to {}, below {}", where,
-                            parameter, own, culprits, lowest, least));
+            faults.push_back(fmt::format("{}: {}, and its attachments ({}) take it to {}, where it needs at least {}",
+                                         where, ownText, culprits, lowest, least));
     }
     return faults;
 }
