@@ -105,8 +105,10 @@ TEST_P(EveryGun, NeverHurtsTheNextLifeOfItsTarget) {
 
 TEST_P(EveryGun, KeepsTheRulesOfContent) {
     const VisualGunSettings& visual = *Visuals().Gun(GetParam());
-    EXPECT_EQ(visual.Id, GetParam());
-    EXPECT_NE(visual.FireHash, "Fire");
+    const std::string path = ContentFiles::Yaml("settings/catalogue/guns").At("_guns").At(EnumName(GetParam())).Text();
+    EXPECT_EQ(visual.Id, GetParam()) << WhereIsWritten(path, {"Id"});
+    EXPECT_NE(visual.FireHash, "Fire") << WhereIsWritten(path, {"FireHash"})
+                                       << ": the shooter holds Fire while it has a target";
     // A slot that the model lacks logs an error.
     for (const GunGradeSlotId slot : Data().GunDataManager().GunSettings(GetParam())->GunSlots)
         Gun()
