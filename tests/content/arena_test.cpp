@@ -1,3 +1,4 @@
+#include "engine/content/content_files.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
@@ -21,11 +22,16 @@ namespace {
 /// As many as a quest or a gun try-out places.
 constexpr int LeastPoints = 5;
 constexpr int LeastLayouts = 3;
-constexpr int FirstArena = StaticData::MenuScene + 1;
-constexpr int ArenaCount = 8;
+/// The index of a map's scene, as its settings place it: the menu's, plus the map's `SceneIndexFromMenuScene`.
+int SceneIndexOf(MapId map) {
+    const Node& settings = ContentFiles::Yaml(ContentFiles::Yaml("settings/game").At("_maps").At(EnumName(map)).Text());
+    const Node* offset = settings.Find("SceneIndexFromMenuScene");
+    return StaticData::MenuScene + (offset ? static_cast<int>(offset->Integer()) : 0);
+}
 
-constexpr const char* ArenaScenes[] = {"scenes/main_street", "scenes/drive_in", "scenes/scrapyard", "scenes/docks",
-                                       "scenes/motorway",    "scenes/funfair",  "scenes/tower",     "scenes/stadium"};
+std::string ScenePathOf(MapId map) {
+    return ContentFiles::Yaml("settings/engine").At("Scenes").Items().at(SceneIndexOf(map)).Text();
+}
 
 using ArenaContent = GameTest;
 
@@ -38,7 +44,8 @@ const std::vector<ListOfPickUps>& PayoutsOf(Component& box) {
 // when it is chosen, and a box or machine always has something to pay out.
 TEST_F(ArenaContent, EveryArenaAuthorsItsLayoutsHiddenAndItsPayoutsFull) {
     size_t layoutObjects = 0, boxCount = 0;
-    for (const char* scene : ArenaScenes) {
+    for (const MapId map : EnumValues<MapId>()) {
+        const std::string scene = ScenePathOf(map);
         SCOPED_TRACE(scene);
         const SceneObject& root = Asset<Prototype>(scene)->Root();
         const Ref<EnemyGenerator> generator = root.GetComponentInChildren<EnemyGenerator>(Search::IncludeInactive);
@@ -64,18 +71,18 @@ TEST_F(ArenaContent, EveryArenaAuthorsItsLayoutsHiddenAndItsPayoutsFull) {
                 EXPECT_FALSE(payout.PickUps.empty()) << box->Object().Path();
         }
     }
-    EXPECT_GE(layoutObjects, ArenaCount * LeastLayouts);
+    EXPECT_GE(layoutObjects, EnumValues<MapId>().size() * LeastLayouts);
     EXPECT_GT(boxCount, 0u);
 }
 
-class ArenasLong : public GameTest, public testing::WithParamInterface<int> {
+class ArenasLong : public GameTest, public testing::WithParamInterface<MapId> {
 protected:
     /// The layout goes by the day of the current map, whichever scene is loaded.
     void Enter(int day) {
         Restart();
         ASSERT_TRUE(SaveData::Current().Load(fmt::format(R"({{"Maps": {{"0": {{"Level": {}}}}}}})", day)));
         Loomkit::VxBootstrapper::ExecuteVxManager();
-        Scenes::Load(GetParam());
+        Scenes::Load(SceneIndexOf(GetParam()));
         Run(1);
     }
 
@@ -192,7 +199,8 @@ TEST_P(ArenasLong, TheCameraNeverSeesBeyondThePlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene, ArenasLong, testing::Range(FirstArena, FirstArena + ArenaCount));
+INSTANTIATE_TEST_SUITE_P(, ArenasLong, testing::ValuesIn(EnumValues<MapId>()),
+                         [](const auto& map) { return std::string(EnumName(map.param)); });
 
 } // namespace
 } // namespace game
