@@ -22,17 +22,6 @@ namespace {
 /// As many as a quest or a gun try-out places.
 constexpr int LeastPoints = 5;
 constexpr int LeastLayouts = 3;
-/// The index of a map's scene, as its settings place it: the menu's, plus the map's `SceneIndexFromMenuScene`.
-int SceneIndexOf(MapId map) {
-    const Node& settings = ContentFiles::Yaml(ContentFiles::Yaml("settings/game").At("_maps").At(EnumName(map)).Text());
-    const Node* offset = settings.Find("SceneIndexFromMenuScene");
-    return StaticData::MenuScene + (offset ? static_cast<int>(offset->Integer()) : 0);
-}
-
-std::string ScenePathOf(MapId map) {
-    return ContentFiles::Yaml("settings/engine").At("Scenes").Items().at(SceneIndexOf(map)).Text();
-}
-
 using ArenaContent = GameTest;
 
 /// The payout lists of a box or machine.

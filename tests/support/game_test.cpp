@@ -6,6 +6,7 @@
 #include "engine/core/calendar.h"
 #include "engine/scene/template.h"
 #include "game/data/record/save_data.h"
+#include "game/data/settings/static_data.h"
 #include "game/services/loomkit/vx_manager.h"
 #include "platform/desktop/desktop.h"
 
@@ -56,6 +57,16 @@ std::string BuildFailure(const std::string& path) {
     } catch (const ContentError& error) {
         return error.what();
     }
+}
+
+int SceneIndexOf(MapId map) {
+    const Node& settings = ContentFiles::Yaml(ContentFiles::Yaml("settings/game").At("_maps").At(EnumName(map)).Text());
+    const Node* offset = settings.Find("SceneIndexFromMenuScene");
+    return StaticData::MenuScene + (offset ? static_cast<int>(offset->Integer()) : 0);
+}
+
+std::string ScenePathOf(MapId map) {
+    return ContentFiles::Yaml("settings/engine").At("Scenes").Items().at(SceneIndexOf(map)).Text();
 }
 
 std::string WhereIsWritten(std::string_view path, std::initializer_list<std::string> keys) {
