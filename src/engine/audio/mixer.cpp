@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 
 #include <span>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -140,6 +141,19 @@ void Mixer::Retune(const AudioChannel& channel) {
         alSourcef(voice.Source, AL_GAIN, channel.Volume());
         alSourcef(voice.Source, AL_PITCH, channel.Pitch());
     }
+}
+
+void Mixer::FadeOutAll() {
+    using namespace std::chrono;
+    alListenerf(AL_GAIN, 0);
+    const int64_t faded = Clock() + FadeNanoseconds;
+    const auto latest = steady_clock::now() + nanoseconds(2 * FadeNanoseconds);
+    while (Clock() < faded && steady_clock::now() < latest)
+        std::this_thread::sleep_for(milliseconds(5));
+}
+
+void Mixer::FadeIn() {
+    alListenerf(AL_GAIN, MasterGain);
 }
 
 void Mixer::StartDecoded(bool mayWait) {

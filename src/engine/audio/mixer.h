@@ -36,6 +36,12 @@ public:
     /// Hands the channel's volume and pitch to its voices.
     void Retune(const AudioChannel& channel);
 
+    /// Brings the whole mix to silence as a stop does, and waits, a tenth of a second at most, until the device has
+    /// played that. Only a device that plays by itself can be waited for: the loopback's clock moves as it is heard.
+    void FadeOutAll();
+    /// Undoes `FadeOutAll`, with a fade in.
+    void FadeIn();
+
     /// Starts the voices whose clips have been decoded meanwhile; with `mayWait`, all that are waiting. Ends the
     /// fades that are over.
     void StartDecoded(bool mayWait);

@@ -11,6 +11,12 @@ namespace {
 struct State {
     std::optional<Mixer> Output;
     bool IsLoopback = false;
+
+    /// Closed in the middle of a sound, the speakers would tick.
+    ~State() {
+        if (Output && !IsLoopback)
+            Output->FadeOutAll();
+    }
 };
 
 Global<State> state;
@@ -58,8 +64,16 @@ void Speakers::Advance() {
 }
 
 void Speakers::SetPaused(bool isPaused) {
-    if (state->Output && !state->IsLoopback)
-        (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(state->Output->Device());
+    if (!state->Output || state->IsLoopback)
+        return;
+    Mixer& output = *state->Output;
+    if (isPaused) {
+        output.FadeOutAll();
+        alcDevicePauseSOFT(output.Device());
+    } else {
+        alcDeviceResumeSOFT(output.Device());
+        output.FadeIn();
+    }
 }
 
 } // namespace engine
