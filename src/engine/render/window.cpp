@@ -34,6 +34,23 @@ bool IsUnseen(std::string_view videoDriver) {
     return videoDriver == "offscreen" || videoDriver == "dummy";
 }
 
+/// Without a folder to look in, Wayland's library can find no display, and says so on standard error, in a line of
+/// its own beside the game's. SDL is then left to try its other drivers, unless the player has named them.
+void SkipWaylandWithoutItsFolder() {
+    const auto isSet = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && value[0] != '\0';
+    };
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (isSet("SDL_VIDEODRIVER") || isSet("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/'))
+        return;
+    std::string others;
+    for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver)
+        if (const std::string_view name = SDL_GetVideoDriver(driver); name != "wayland")
+            others.append(others.empty() ? "" : ",").append(name);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 } // namespace
 
 glm::ivec2 Window::FitToDesktop(glm::ivec2 size, glm::ivec2 desktop) {
@@ -45,6 +62,7 @@ glm::ivec2 Window::FitToDesktop(glm::ivec2 size, glm::ivec2 desktop) {
 }
 
 bool Window::HasDisplay() {
+    SkipWaylandWithoutItsFolder();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     const bool isSeen = !IsUnseen(SDL_GetCurrentVideoDriver());
