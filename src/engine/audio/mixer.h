@@ -30,13 +30,13 @@ public:
     void Prepare(std::span<const AudioClip* const> clips);
     /// When every voice is busy, the oldest one-shot makes way. A clip that cannot be decoded is logged, once.
     void Play(const AudioChannel& channel, const AudioClip& clip, bool isLoop);
-    /// What stops fades out over a few milliseconds: cut off, it would tick.
+    /// What stops fades out over the device's next update: cut off, it would tick.
     void StopLoop(const AudioChannel& channel);
     void StopAll(const AudioChannel& channel);
     /// Hands the channel's volume and pitch to its voices.
     void Retune(const AudioChannel& channel);
 
-    /// Brings the whole mix to silence as a stop does, and waits, a tenth of a second at most, until the device has
+    /// Brings the whole mix to silence as a stop does, and waits, a fifth of a second at most, until the device has
     /// played that. Only a device that plays by itself can be waited for: the loopback's clock moves as it is heard.
     void FadeOutAll();
     /// Undoes `FadeOutAll`, with a fade in.

@@ -11,10 +11,11 @@ namespace {
 struct State {
     std::optional<Mixer> Output;
     bool IsLoopback = false;
+    bool IsPaused = false; ///< Then already silent.
 
     /// Closed in the middle of a sound, the speakers would tick.
     ~State() {
-        if (Output && !IsLoopback)
+        if (Output && !IsLoopback && !IsPaused)
             Output->FadeOutAll();
     }
 };
@@ -67,6 +68,7 @@ void Speakers::SetPaused(bool isPaused) {
     if (!state->Output || state->IsLoopback)
         return;
     Mixer& output = *state->Output;
+    state->IsPaused = isPaused;
     if (isPaused) {
         output.FadeOutAll();
         alcDevicePauseSOFT(output.Device());
