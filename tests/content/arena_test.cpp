@@ -14,7 +14,7 @@
 #include "game/level/boxes/loot_box.h"
 #include "game/level/enemy_generator.h"
 #include "game/services/loomkit/vx_manager.h"
-#include "support/game_test.h"
+#include "support/game/level_test.h"
 
 namespace game {
 namespace {
@@ -66,6 +66,18 @@ TEST_F(ArenaContent, EveryArenaAuthorsItsLayoutsHiddenAndItsPayoutsFull) {
 
 class ArenasLong : public GameTest, public testing::WithParamInterface<MapId> {
 protected:
+    static constexpr int LaterDays = 10; ///< More than any arena has layouts.
+
+    // The days entered are the first map's, whose enemies a level pools as it starts; a template of theirs that does
+    // not build is reported once, by the loading check.
+    void SetUp() override {
+        StartData();
+        const Map& first = *Data().StaticData().Map(MapId::Map1);
+        for (int day = 0; day < LaterDays; ++day)
+            if (const std::string broken = BrokenEnemyOf(first.BalanceForLevel(day)); !broken.empty())
+                GTEST_SKIP() << broken;
+    }
+
     /// The layout goes by the day of the current map, whichever scene is loaded.
     void Enter(int day) {
         Restart();

@@ -26,7 +26,7 @@ std::vector<EnemyTypeId> AllKinds() {
 
 class Enemies : public LevelTest {
 protected:
-    Enemies() {
+    void SetUp() override {
         StartLevel();
         Disarm();
         HealHero();
@@ -55,10 +55,13 @@ protected:
 
 class EveryEnemy : public Enemies, public testing::WithParamInterface<EnemyTypeId> {
 protected:
-    // A template that does not build is reported once, by the loading check.
+    // A template that does not build, its own or another that the level pools, is reported once, by the loading check.
     void SetUp() override {
         if (const std::string failure = BuildFailure(std::string(Visuals().Enemy(GetParam()).Path())); !failure.empty())
             GTEST_SKIP() << failure;
+        if (const std::string broken = BrokenEnemyOf(Data().LevelsDataManager().BalanceForLevel()); !broken.empty())
+            GTEST_SKIP() << broken;
+        Enemies::SetUp();
     }
 };
 

@@ -69,6 +69,12 @@ std::vector<std::string> AllQuests() {
 
 class EveryQuest : public Quests, public testing::WithParamInterface<std::string> {
 protected:
+    // An enemy template that does not build is reported once, by the loading check.
+    void SetUp() override {
+        if (const std::string broken = BrokenEnemyOf(Data().LevelsDataManager().BalanceForLevel()); !broken.empty())
+            GTEST_SKIP() << broken;
+    }
+
     /// Goes to what there is to go to, or else kills what lives and takes its drops.
     void PlayForAMoment() {
         if (const Ref<ActionZone> zone = World::Find<ActionZone>())

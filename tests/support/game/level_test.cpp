@@ -32,6 +32,15 @@ children:
 
 } // namespace
 
+std::string BrokenEnemyOf(const BalanceForLevel& day) {
+    for (const BalanceWave& wave : day.Waves)
+        for (const EnemyTypeId kind : wave.EnemyTypes())
+            if (const std::string path(kind == EnemyTypeId::NotSet ? "" : Visuals().Enemy(kind).Path()); !path.empty())
+                if (const std::string failure = BuildFailure(path); !failure.empty())
+                    return fmt::format("the day's waves bring {}, which does not build: {}", path, failure);
+    return "";
+}
+
 LevelTest::LevelTest() {
     // No tasks are due: a draw would load the map's days, which a test may yet want to write.
     StartData(R"({"DailyAchievementsChestSave":

@@ -12,8 +12,11 @@ namespace {
 
 class EveryGun : public GunTest, public testing::WithParamInterface<GunId> {
 protected:
-    // Numbers that stop the gun from firing are reported once, by the settings check, rather than by each test here.
+    // Numbers that stop the gun from firing, and enemy templates that do not build, are reported once by the checks of
+    // their own, rather than by each test here.
     void SetUp() override {
+        if (const std::string broken = BrokenEnemyOf(Data().LevelsDataManager().BalanceForLevel()); !broken.empty())
+            GTEST_SKIP() << broken;
         if (const std::vector<std::string> faults = NumbersThatStopItFiring(GetParam()); !faults.empty())
             GTEST_SKIP() << faults.front();
         StartWithBare(GetParam());
