@@ -74,8 +74,8 @@ protected:
         StartData();
         const Map& first = *Data().StaticData().Map(MapId::Map1);
         for (int day = 0; day < LaterDays; ++day)
-            if (const std::string broken = BrokenEnemyOf(first.BalanceForLevel(day)); !broken.empty())
-                GTEST_SKIP() << broken;
+            for (const std::string& broken : BrokenEnemiesOf(first.BalanceForLevel(day)))
+                LeaveToTheLoadingCheck(broken);
     }
 
     /// The layout goes by the day of the current map, whichever scene is loaded.

@@ -59,8 +59,8 @@ protected:
     void SetUp() override {
         if (const std::string failure = BuildFailure(std::string(Visuals().Enemy(GetParam()).Path())); !failure.empty())
             GTEST_SKIP() << failure;
-        if (const std::string broken = BrokenEnemyOf(Data().LevelsDataManager().BalanceForLevel()); !broken.empty())
-            GTEST_SKIP() << broken;
+        for (const std::string& broken : BrokenEnemiesOf(Data().LevelsDataManager().BalanceForLevel()))
+            LeaveToTheLoadingCheck(broken);
         Enemies::SetUp();
     }
 };

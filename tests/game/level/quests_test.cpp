@@ -71,8 +71,8 @@ class EveryQuest : public Quests, public testing::WithParamInterface<std::string
 protected:
     // An enemy template that does not build is reported once, by the loading check.
     void SetUp() override {
-        if (const std::string broken = BrokenEnemyOf(Data().LevelsDataManager().BalanceForLevel()); !broken.empty())
-            GTEST_SKIP() << broken;
+        for (const std::string& broken : BrokenEnemiesOf(Data().LevelsDataManager().BalanceForLevel()))
+            LeaveToTheLoadingCheck(broken);
     }
 
     /// Goes to what there is to go to, or else kills what lives and takes its drops.

@@ -32,13 +32,14 @@ children:
 
 } // namespace
 
-std::string BrokenEnemyOf(const BalanceForLevel& day) {
+std::vector<std::string> BrokenEnemiesOf(const BalanceForLevel& day) {
+    std::vector<std::string> broken;
     for (const BalanceWave& wave : day.Waves)
         for (const EnemyTypeId kind : wave.EnemyTypes())
-            if (const std::string path(kind == EnemyTypeId::NotSet ? "" : Visuals().Enemy(kind).Path()); !path.empty())
-                if (const std::string failure = BuildFailure(path); !failure.empty())
-                    return fmt::format("the day's waves bring {}, which does not build: {}", path, failure);
-    return "";
+            if (const std::string path(kind == EnemyTypeId::NotSet ? "" : Visuals().Enemy(kind).Path());
+                !path.empty() && !Contains(broken, path) && !BuildFailure(path).empty())
+                broken.push_back(path);
+    return broken;
 }
 
 LevelTest::LevelTest() {

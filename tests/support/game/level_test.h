@@ -10,9 +10,9 @@
 
 namespace game {
 
-/// The first template among the enemies of the day's waves that does not build, with its error; empty if all build.
-/// A level pools them all as it starts, so a check of something else skips on it: the loading check reports it.
-std::string BrokenEnemyOf(const BalanceForLevel& day);
+/// The templates among the enemies of the day's waves that do not build. A level pools them all as it starts, and goes
+/// on without those; a check of something else leaves them to the loading check.
+std::vector<std::string> BrokenEnemiesOf(const BalanceForLevel& day);
 
 /// A bare level: the real services, camera, stick, generator and heroes on 60 m of open ground, with no waves and no
 /// interface. The data is a new player's and is there at once, so change the record and add walls, then `StartLevel`.

@@ -15,8 +15,8 @@ protected:
     // Numbers that stop the gun from firing, and enemy templates that do not build, are reported once by the checks of
     // their own, rather than by each test here.
     void SetUp() override {
-        if (const std::string broken = BrokenEnemyOf(Data().LevelsDataManager().BalanceForLevel()); !broken.empty())
-            GTEST_SKIP() << broken;
+        for (const std::string& broken : BrokenEnemiesOf(Data().LevelsDataManager().BalanceForLevel()))
+            LeaveToTheLoadingCheck(broken);
         if (const std::vector<std::string> faults = NumbersThatStopItFiring(GetParam()); !faults.empty())
             GTEST_SKIP() << faults.front();
         StartWithBare(GetParam());
