@@ -8,6 +8,7 @@
 #include "game/ui/menu/daily/popup_daily_reward.h"
 #include "game/ui/menu/levels/levels_menu.h"
 #include "game/ui/menu/popups/animated_popup.h"
+#include "game/ui/menu/popups/popup_hint.h"
 #include "game/ui/menu/screens/screen_manager.h"
 #include "game/ui/menu/shop/shop_packs.h"
 #include "game/ui/menu/shop/shop_view.h"
@@ -80,6 +81,21 @@ TEST_F(MenuTest, LockedTabsOnlyGiveHints) {
     Data().LevelsDataManager().UnlockMap(MapId::Map2);
     Drive("tap Tabs/Survival");
     EXPECT_EQ(ShownScreen(), "Survival");
+}
+
+TEST_F(MenuTest, ALockedTabsHintRisesClearOfTheShownScreensPlayButton) {
+    Open(R"({"Maps": {"0": {"Level": 3}}})", [] { Data().LevelsDataManager().UnlockMap(MapId::Map2); });
+    for (const auto& [tab, play] :
+         {std::pair("Levels", "Levels//Action/Play"), std::pair("Survival", "Survival/Play")}) {
+        SCOPED_TRACE(tab);
+        Drive(fmt::format("tap Tabs/{}\nwait 0.5\ntap Tabs/PVP\nwait 0.6", tab));
+        const Rect bubble = Element::Of(*World::Find<PopupHint>()->Object().Find("Bubble")).ScreenRect();
+        const Rect button = Element::Of(At(play)).ScreenRect();
+        EXPECT_TRUE(bubble.Min.y > button.Max().y || bubble.Max().y < button.Min.y)
+            << "the bubble spans " << bubble.Min.y << " to " << bubble.Max().y << ", Play " << button.Min.y << " to "
+            << button.Max().y;
+        Drive("wait 2.5");
+    }
 }
 
 void FinishFirstMap() {
