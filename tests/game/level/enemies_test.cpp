@@ -87,7 +87,7 @@ TEST_F(Enemies, NoneGetsStuckInAnAttack) {
         for (int second = 0; second < 25; ++second) {
             Run(1);
             HealHero();
-            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true);
+            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true); // Toxic pools hurt their makers too.
         }
         EXPECT_TRUE(IsHeroHurtWithin(12)) << EnumName(kind);
         enemy->ReturnToPool();
@@ -180,7 +180,7 @@ TEST_F(Enemies, TheOrbBossDropsMoreBallsAsItWeakens) {
     EXPECT_GT(harmOfAVolley(0.01f), 2 * atFullHealth);
 }
 
-TEST_F(Enemies, TheOrbBossIsSparedByItsOwnPools) {
+TEST_F(Enemies, TheOrbBosssPoolsHurtEveryEnemyInThemItsMakerToo) {
     const Ref<Enemy> boss = SpawnEnemy(BossBonusWave, {0, 0, 8});
     const Ref<Enemy> bystander = SpawnEnemy(GunTestBig, {0, 0, 1});
     int heroLoss = 0;
@@ -191,7 +191,7 @@ TEST_F(Enemies, TheOrbBossIsSparedByItsOwnPools) {
     }
     EXPECT_GT(heroLoss, 0);
     EXPECT_LT(bystander->HealthBar()->HpPercent(), 1);
-    EXPECT_EQ(boss->HealthBar()->HpPercent(), 1);
+    EXPECT_LT(boss->HealthBar()->HpPercent(), 1);
 }
 
 TEST_F(Enemies, AMegaphoneFallsSilentAtItsDeath) {
@@ -298,6 +298,7 @@ TEST_F(Enemies, AnEffectShowerKeepsOneRunningEffectOfEachKind) {
     add(BloodShoot);
     Run(3);
     EXPECT_TRUE(isLive(add(BloodShoot)));
+
 }
 
 using EnemyParts = EngineTest;
