@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "game/behaviour/states/urgent_states.h"
+#include "game/hero/effects/effects_manager.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
 #include "game/level/enemies/effect_shower.h"
@@ -299,6 +300,17 @@ TEST_F(Enemies, AnEffectShowerKeepsOneRunningEffectOfEachKind) {
     Run(3);
     EXPECT_TRUE(isLive(add(BloodShoot)));
 
+    // Nor is it when it had no parent, and its next holder has none either.
+    shower.RemoveEffect(BloodShoot);
+    const Ref<ParticleSystemPoolObject> loose = shower.AddEffect(BloodShoot, {}, nullptr, std::nullopt, 1);
+    Run(3);
+    Ref<ParticleSystemPoolObject> others;
+    for (int i = 0; i <= EffectsManager::POOL_SIZE && others != loose; ++i)
+        others = EffectsManager::Instance()->Create(BloodShoot, {});
+    ASSERT_EQ(others, loose) << "the manager hands out again the copy that has come back";
+    shower.RemoveEffect(BloodShoot);
+    EXPECT_TRUE(isLive(others));
+    EXPECT_NE(shower.AddEffect(BloodShoot, {}, nullptr, std::nullopt, 1), others);
 }
 
 using EnemyParts = EngineTest;

@@ -21,8 +21,11 @@ private:
     /// The kept one of that kind, if it is still showing for its owner. One that ended by itself is forgotten.
     Ref<ParticleSystemPoolObject> Running(EffectTypeId id);
 
-    std::map<EffectTypeId, Ref<ParticleSystemPoolObject>> _effects;
-    std::map<EffectTypeId, Ref<SceneObject>> _parents; ///< Of each kept one, as it was made.
+    struct Kept {
+        Ref<ParticleSystemPoolObject> Effect;
+        int Returns = 0; ///< Its count when it was made.
+    };
+    std::map<EffectTypeId, Kept> _effects;
 };
 
 } // namespace game
