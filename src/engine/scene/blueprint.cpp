@@ -98,6 +98,14 @@ void AddCopies(Blueprint& parent, std::string_view name, const Node& entry, cons
     }
 }
 
+/// The files that `object` is made of, such as the model that lacks an object which a template names in it.
+std::string FilesOf(const Blueprint& object) {
+    std::vector<std::string_view> files;
+    for (const std::string* file : object.Files)
+        files.emplace_back(*file);
+    return files.empty() ? "" : fmt::format(" in {}", fmt::join(files, ", "));
+}
+
 /// A key that is a path changes an object that is already there; a plain name may also add one.
 void ApplyChild(Blueprint& object, const Node& entry) {
     const std::vector<std::string_view> names = Split(entry.Key(), '/');
@@ -119,7 +127,7 @@ void ApplyChild(Blueprint& object, const Node& entry) {
         child = &*std::ranges::find(parent->Children, names[i], &Blueprint::Name);
     }
     if (!parent)
-        entry.Fail("there is no such object");
+        entry.Fail(fmt::format("there is no such object{}", FilesOf(*child)));
     if (IsRemoval(entry))
         parent->Children.erase(parent->Children.begin() + (child - parent->Children.data()));
     else
