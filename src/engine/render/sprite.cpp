@@ -81,7 +81,7 @@ std::shared_ptr<Sprite> LoadPng(const std::filesystem::path& file) {
     const std::int64_t width = number(16), height = number(20);
     if (std::string_view(&header[1], 3) != "PNG" || width == 0 || height == 0)
         throw ContentError(file.native() + ": not a PNG picture");
-    // Its pixels are counted in whole numbers.
+    // Its size is painted in whole pixels.
     if (std::max(width, height) > Picture::LargestSide)
         throw ContentError(fmt::format("{}: the picture is {} by {} pixels, and no side may be over {}", file.native(),
                                        width, height, Picture::LargestSide));
