@@ -11,7 +11,7 @@ Ref<ParticleSystemPoolObject> EffectShower::AddEffect(EffectTypeId id, Vector3 p
     const Ref<ParticleSystemPoolObject> effect =
         EffectsManager::Instance()->Create(id, position, direction, parent, scale);
     if (effect)
-        _effects[id] = {effect, effect->Returns()};
+        _effects[id] = effect;
     return effect;
 }
 
@@ -33,9 +33,7 @@ Ref<ParticleSystemPoolObject> EffectShower::Running(EffectTypeId id) {
     const auto kept = _effects.find(id);
     if (kept == _effects.end())
         return nullptr;
-    // One that has gone back to the manager may next be handed to somebody else.
-    const Ref<ParticleSystemPoolObject> effect = kept->second.Effect;
-    if (effect && effect->Object().IsActive() && effect->Returns() == kept->second.Returns)
+    if (const Ref<ParticleSystemPoolObject> effect = kept->second.Get())
         return effect;
     _effects.erase(kept);
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/behaviour/carried_effects.h"
 #include "game/hero/effects/particle_system_pool_object.h"
 
 #include <map>
@@ -21,11 +22,7 @@ private:
     /// The kept one of that kind, if it is still showing for its owner. One that ended by itself is forgotten.
     Ref<ParticleSystemPoolObject> Running(EffectTypeId id);
 
-    struct Kept {
-        Ref<ParticleSystemPoolObject> Effect;
-        int Returns = 0; ///< Its count when it was made.
-    };
-    std::map<EffectTypeId, Kept> _effects;
+    std::map<EffectTypeId, HeldEffect> _effects;
 };
 
 } // namespace game
