@@ -562,7 +562,7 @@ Ref<SceneObject> ShownBanner() {
     Ref<SceneObject> shown;
     World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
         if (component.Object().Name() == "Banner")
-            shown = component.Object().Find("Strip");
+            shown = component.Object().Find("Safe/Strip");
     });
     return shown;
 }
@@ -601,15 +601,21 @@ TEST_F(LevelInterface, TheBannerShowsInPlayOverNothingThatIsTappedOrReadOnEveryS
         Data().SaveData().Guns[id] = std::make_shared<GunSave>();
         Data().SaveData().Guns[id]->Id = id;
     }
-    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1260), std::pair(720, 960)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    struct Shape {
+        int Width, Height, UnsafeBottom;
+    };
+    for (const auto& [width, height, unsafe] : {Shape{540, 960, 0}, Shape{540, 1260, 24}, Shape{720, 960, 24}}) {
+        SCOPED_TRACE(fmt::format("{}x{} above {}", width, height, unsafe));
         Screen::SetWindowSize(width, height);
+        Screen::SetUnsafeBands(unsafe, 2 * unsafe);
         Enter();
         const Ref<SceneObject> banner = ShownBanner();
         ASSERT_TRUE(banner);
         ASSERT_TRUE(IsShown("HeadsUp/Guns/Gun3"));
         const Rect strip = Element::Of(*banner).ScreenRect();
         EXPECT_EQ(strip.Size.x, width);
+        // A phone's system bar would cover what stands in its band.
+        EXPECT_EQ(strip.Min.y, unsafe);
 
         // It stays up under these two.
         Broadcast(EventShowAdsMenu{});
