@@ -102,6 +102,24 @@ TEST_F(Advertising, ATicketTakesThePlaceOfAVideo) {
     EXPECT_EQ(Hub().analyticsManager->GetSession().events.ValueOr("custom_event_12"), 1);
 }
 
+TEST_F(Advertising, TheBannersBackingCoversTheScreenOnlyUnderALoadedBanner) {
+    KitConfig().AndroidBanner = "unit";
+    for (const bool hasStock : {false, true}) {
+        Mediation->HasStock = hasStock;
+        Start();
+        Loomkit::AdsManager& ads = *Hub().adsManager;
+        const SceneObject& backing = *Hub().Object().Find("Backing/Safe/Banner");
+        EXPECT_FALSE(ads.bannerHide()) << "the kit asks for it at once";
+        EXPECT_EQ(backing.IsActive(), hasStock) << "stock " << hasStock;
+
+        ads.HideBanner(true);
+        EXPECT_FALSE(backing.IsActive());
+        ads.HideBanner(false);
+        EXPECT_EQ(backing.IsActive(), hasStock) << "stock " << hasStock;
+        Relaunch();
+    }
+}
+
 TEST_F(Advertising, InterstitialsArePacedAndAlwaysReleaseTheirCaller) {
     KitConfig().AndroidInterstitial = "unit";
     Start();

@@ -102,6 +102,7 @@ void AdsManager::InitializeBannerAds() {
     platform::AdNotices& notices = Mediation().Notices(AdFormat::Banner);
     notices.Clicked.Add(Hub().analyticsManager, &AnalyticsManager::BannerClick);
     notices.Loaded.Add(Hub().analyticsManager, &AnalyticsManager::BannerShow);
+    notices.Loaded.Add(this, &AdsManager::ShowBannerBacking);
     ReportImpressions(AdFormat::Banner, &SessionData::ads_banner);
 
     Bid({AdFormat::Banner, Config().BidderAndroidBanner, BidWidth, BannerBidHeight}, GetBannerKey(),
@@ -262,7 +263,12 @@ void AdsManager::HideBanner(bool hide) {
     }
     _bannerHide = hide;
     Mediation().SetBannerVisible(!_bannerHide);
-    iBanner->Object().SetActive(!_bannerHide);
+    ShowBannerBacking();
+}
+
+// Only a banner that has loaded is shown: a backing of its own would cover the bottom of the screen for nothing.
+void AdsManager::ShowBannerBacking() {
+    iBanner->Object().SetActive(!_bannerHide && Mediation().IsReady(AdFormat::Banner));
 }
 
 void AdsManager::SetBannerTransparency() {

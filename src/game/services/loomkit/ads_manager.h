@@ -66,6 +66,7 @@ private:
     void OnSdkInitializedEvent(const platform::MediationConfiguration& configuration);
     void InitAds();
     void InitializeBannerAds();
+    void ShowBannerBacking();
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
 
