@@ -74,6 +74,8 @@ void UIManager::Enabled() {
     Listen(_pauseButton->Clicked, &UIManager::ShowPauseMenu);
 
     _hitCanvasGroup->Object().SetActive(false);
+    // A level begins with nothing holding its time, however the last one was left.
+    TimeManager::Reset();
     TimeManager::FollowGameSpeed();
     _lastAdsSkillMenuTime = Time::Now();
     UpdateBanner();
