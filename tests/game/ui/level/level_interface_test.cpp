@@ -78,16 +78,12 @@ protected:
     void ChooseSkill() { Drive("until LevelUpMenu 3\nwait 0.6\nexpect /timeScale == 0\ntap SkillButton\nwait 0.4"); }
     void ExpectTimeRuns() { Drive("wait 1.1\nexpect /timeScale == 1"); }
 
-    /// The highest time scale over `seconds` while `window` is shown, from when time first stands still under it.
+    /// The highest time scale in the next `seconds` while `window` is shown.
     float HighestTimeUnder(std::string_view window, float seconds) {
         float highest = 0;
-        bool hasStopped = false;
         for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
             Step();
-            if (!IsShown(window))
-                continue;
-            hasStopped |= Time::Scale() == 0;
-            if (hasStopped)
+            if (IsShown(window))
                 highest = std::max(highest, Time::Scale());
         }
         return highest;
@@ -295,7 +291,8 @@ TEST_F(LevelInterface, TheVideoBoxFilledAsTimeStopsLeavesItStoppedForWhatStopped
         StandAtTheVideoBox();
         stop();
         // Its video comes over the window, and time stays stopped once it has been watched.
-        EXPECT_EQ(HighestTimeUnder(window, 6), 0);
+        Drive("wait 1.1");
+        EXPECT_EQ(HighestTimeUnder(window, 5), 0);
         EXPECT_TRUE(IsShown(window));
     }
     Drive("tap SkillButton\nwait 0.4");
