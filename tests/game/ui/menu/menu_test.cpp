@@ -5,14 +5,18 @@
 #include "game/data/data_manager.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/ui/menu/daily/popup_daily_reward.h"
 #include "game/ui/menu/levels/levels_menu.h"
 #include "game/ui/menu/popups/animated_popup.h"
 #include "game/ui/menu/screens/screen_manager.h"
+#include "game/ui/menu/shop/shop_packs.h"
 #include "game/ui/menu/shop/shop_view.h"
 #include "support/game_test.h"
 
 namespace game {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The real menu scene.
 class MenuTest : public GameTest {
@@ -180,6 +184,54 @@ TEST_F(MenuTest, TheDailyChestAddsPartsOfWhatWasSeenAndIsNotOwned) {
         EXPECT_EQ(prize->Count, 5);
         const auto* gun = dynamic_cast<const PriseGun*>(prize.get());
         EXPECT_FALSE(gun && gun->Id == GunId::Pistol);
+    }
+}
+
+TEST_F(MenuTest, APrizeOfTheDayIsTakenOnlyWhenDueAtTheTapEvenIfTheClockWasSetBackSinceItShowed) {
+    const auto press = [](Button& button) { button.Clicked.Raise(); };
+    /// Hides and shows it again, as the player does by leaving and coming back.
+    const auto reshow = [](Component& component) {
+        component.Object().SetActive(false);
+        component.Object().SetActive(true);
+    };
+    struct Case {
+        const char* Prize;
+        const char* Record; ///< "%" is the time that `Ago` makes it due an hour ago.
+        TimeSpan Ago;
+        std::function<void()> Show;
+        std::function<void()> Take;
+        std::function<void()> Reshow;
+        std::function<int()> Paid;
+    };
+    const Case cases[] = {
+        {"the daily chest", R"({"DailyChestSave": {"ChestIndex": 1, "LastChestTime": "%"}})", 25h, [] {},
+         [&] { press(*At("DailyChest/Button").GetComponent<Button>()); }, [] {},
+         [] { return Data().DailyChestDataManager().CurrentChestIndex() - 1; }},
+        {"the daily reward",
+         R"({"Maps": {"0": {"Level": 4}}, "DailyRewardSave": {"ChestIndex": 1, "LastChestTime": "%"}})", 25h,
+         [] { Broadcast(EventShowDailyChestPopup{}); },
+         [&] { press(*World::Find<PopupDailyReward>()->Object().FindDescendant("Claim")->GetComponent<Button>()); },
+         [&] { reshow(*World::Find<PopupDailyReward>()); },
+         [] { return Data().DailyChestDataManager().CurrentRewardIndex() - 1; }},
+        {"the free energy", R"({"Energy": 25, "Timers": {"5": "%"}})", 1h, [this] { Drive("tap Tabs/Shop"); },
+         [&] { press(*World::Find<EnergyPackFree>()->Object().Find("Buy")->GetComponent<Button>()); },
+         [&] { reshow(*World::Find<EnergyPackFree>()); },
+         [] {
+             return (Data().ResourceDataManager().Energy() - 25) / World::Find<EnergyPackFree>()->ShopItem().Amount;
+         }},
+    };
+    for (const Case& prize : cases) {
+        SCOPED_TRACE(prize.Prize);
+        Open(ReplaceAll(prize.Record, "%", FormatDate(Calendar::LocalNow() - prize.Ago)));
+        prize.Show();
+        Step();
+        Drive("clock -86400");
+        prize.Take();
+        Drive("clock 86400\nwait 1.1");
+        prize.Reshow();
+        prize.Take();
+        EXPECT_EQ(prize.Paid(), 1) << prize.Prize;
+        Restart();
     }
 }
 
