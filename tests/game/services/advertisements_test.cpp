@@ -1,4 +1,6 @@
 #include "engine/ui/button.h"
+#include "game/data/data_manager.h"
+#include "game/foundation/time_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/rewarded_video_command.h"
 #include "game/services/loomkit/ads_manager.h"
@@ -41,7 +43,8 @@ protected:
         Mediation->HasStock = GetParam().HasStock;
         Mediation->CanDisplay = GetParam().CanDisplay;
         Start(NoTickets, OfferButton);
-        Time::SetScale(2);
+        Data().InLevelManager().DefaultGameSpeed = 2;
+        TimeManager::GameSpeedChanged(2);
     }
 
     void PlayOut(const Outcome& outcome) {

@@ -1,6 +1,7 @@
 #include "game/services/loomkit/ads_manager.h"
 
 #include "engine/ui/image.h"
+#include "game/foundation/time_manager.h"
 #include "game/services/loomkit/reports/analytics_manager.h"
 #include "game/services/loomkit/reports/analytics_service.h"
 #include "game/services/loomkit/reports/mmp_manager.h"
@@ -282,7 +283,11 @@ void AdsManager::SetBannerTransparencyOverride(BooleanOverride value) {
 
 void AdsManager::TimeScaleOff() {
     _onDisplayTimeScale = Time::Scale();
-    Time::SetScale(0);
+    TimeManager::StopTime(TimeHold::Video, 0);
+}
+
+void AdsManager::TimeScaleOn() const {
+    TimeManager::StartTime(TimeHold::Video, 0);
 }
 
 void AdsManager::DisplayGDPR() const {
