@@ -74,6 +74,8 @@ void ScreenManager::RegisterCheats() {
 Routine ScreenManager::ShowStartScreen() {
     _layoutGroup->SetEnabled(false);
     Ads::AdsManager::HideBanner();
+    // Nothing of a level left behind may hold the menu's time.
+    TimeManager::Reset();
     co_await NextFrame();
     _layoutGroup->SetEnabled(true);
 
