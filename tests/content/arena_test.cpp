@@ -1,3 +1,4 @@
+#include "engine/content/content_files.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,7 @@
 #include "game/level/boxes/loot_box.h"
 #include "game/level/enemy_generator.h"
 #include "game/services/loomkit/vx_manager.h"
-#include "support/game_test.h"
+#include "support/game/level_test.h"
 
 namespace game {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 /// As many as a quest or a gun try-out places.
 constexpr int LeastPoints = 5;
 constexpr int LeastLayouts = 3;
-constexpr int FirstArena = StaticData::MenuScene + 1;
-constexpr int ArenaCount = 8;
-
-constexpr const char* ArenaScenes[] = {"scenes/main_street", "scenes/drive_in", "scenes/scrapyard", "scenes/docks",
-                                       "scenes/motorway",    "scenes/funfair",  "scenes/tower",     "scenes/stadium"};
-
 using ArenaContent = GameTest;
 
 /// The payout lists of a box or machine.
@@ -38,7 +33,8 @@ const std::vector<ListOfPickUps>& PayoutsOf(Component& box) {
 // when it is chosen, and a box or machine always has something to pay out.
 TEST_F(ArenaContent, EveryArenaAuthorsItsLayoutsHiddenAndItsPayoutsFull) {
     size_t layoutObjects = 0, boxCount = 0;
-    for (const char* scene : ArenaScenes) {
+    for (const MapId map : EnumValues<MapId>()) {
+        const std::string scene = ScenePathOf(map);
         SCOPED_TRACE(scene);
         const SceneObject& root = Asset<Prototype>(scene)->Root();
         const Ref<EnemyGenerator> generator = root.GetComponentInChildren<EnemyGenerator>(Search::IncludeInactive);
@@ -64,18 +60,30 @@ TEST_F(ArenaContent, EveryArenaAuthorsItsLayoutsHiddenAndItsPayoutsFull) {
                 EXPECT_FALSE(payout.PickUps.empty()) << box->Object().Path();
         }
     }
-    EXPECT_GE(layoutObjects, ArenaCount * LeastLayouts);
+    EXPECT_GE(layoutObjects, EnumValues<MapId>().size() * LeastLayouts);
     EXPECT_GT(boxCount, 0u);
 }
 
-class ArenasLong : public GameTest, public testing::WithParamInterface<int> {
+class ArenasLong : public GameTest, public testing::WithParamInterface<MapId> {
 protected:
+    static constexpr int LaterDays = 10; ///< More than any arena has layouts.
+
+    // The days entered are the first map's, whose enemies a level pools as it starts; a template of theirs that does
+    // not build is reported once, by the loading check.
+    void SetUp() override {
+        StartData();
+        const Map& first = *Data().StaticData().Map(MapId::Map1);
+        for (int day = 0; day < LaterDays; ++day)
+            for (const std::string& broken : BrokenEnemiesOf(first.BalanceForLevel(day)))
+                LeaveToTheLoadingCheck(broken);
+    }
+
     /// The layout goes by the day of the current map, whichever scene is loaded.
     void Enter(int day) {
         Restart();
         ASSERT_TRUE(SaveData::Current().Load(fmt::format(R"({{"Maps": {{"0": {{"Level": {}}}}}}})", day)));
         Loomkit::VxBootstrapper::ExecuteVxManager();
-        Scenes::Load(GetParam());
+        Scenes::Load(SceneIndexOf(GetParam()));
         Run(1);
     }
 
@@ -192,7 +200,8 @@ TEST_P(ArenasLong, TheCameraNeverSeesBeyondThePlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene, ArenasLong, testing::Range(FirstArena, FirstArena + ArenaCount));
+INSTANTIATE_TEST_SUITE_P(, ArenasLong, testing::ValuesIn(EnumValues<MapId>()),
+                         [](const auto& map) { return std::string(EnumName(map.param)); });
 
 } // namespace
 } // namespace game

@@ -54,6 +54,21 @@ protected:
         return ContentFiles::Find(controller, {".yaml"}) ? "" : controller;
     }
 
+    /// The classes of the kind's template in the catalogue; none while it lacks one or does not load, which the loading
+    /// check reports.
+    static std::vector<std::string> ClassesOf(EnemyTypeId kind) {
+        const Node* kinds = ContentFiles::Yaml("settings/catalogue/enemies").Find("_enemies");
+        const Node* path = kinds && kinds->IsMap() ? kinds->Find(EnumName(kind)) : nullptr;
+        std::vector<std::string> classes;
+        try {
+            if (path && path->IsScalar() && Blueprint::Exists(path->Text()))
+                for (const Blueprint::Part& part : Blueprint::Of(path->Text()).Components)
+                    classes.push_back(part.Key);
+        } catch (const ContentError&) {
+        }
+        return classes;
+    }
+
     /// Replaces the previous figure with this kind's model and controller.
     void Show(EnemyTypeId kind) {
         const std::string file = FileOf(kind);
@@ -78,8 +93,10 @@ protected:
         return Figure->GetComponent<ClipEventLog>()->Heard;
     }
 
-    /// The median speed of a foot while it is down, as a share of the body's.
-    float Slip(const SceneObject& foot, float speed) {
+    /// The median speed of a foot while it is down, as a share of the body's; none for one that never comes down, as a
+    /// flier's does not.
+    std::optional<float> Slip(const SceneObject& foot, float speed) {
+        constexpr float Flying = 0.5f; // Metres above the ground that no walker's foot stays.
         Animation->SetFloat(AnimatorId("Speed"), speed);
         Run(0.3f);
         std::vector<Vector3> track;
@@ -88,7 +105,10 @@ protected:
             Step();
             track.push_back(foot.Position());
         }
-        const float ground = std::ranges::min(track, {}, [](Vector3 point) { return point.y; }).y + 0.02f;
+        const float lowest = std::ranges::min(track, {}, [](Vector3 point) { return point.y; }).y;
+        if (lowest > Flying)
+            return std::nullopt;
+        const float ground = lowest + 0.02f;
         std::vector<float> slips;
         for (size_t i = 1; i < track.size(); ++i)
             if (track[i - 1].y < ground && track[i].y < ground)
@@ -114,7 +134,8 @@ TEST_F(EnemyAnimation, EveryKindStrikesAndDies) {
     for (const EnemyTypeId kind : AllKinds()) {
         SCOPED_TRACE(EnumName(kind));
         Show(kind);
-        if (kind != EnemyTypeId::Explosable && kind != EnemyTypeId::ExplosableBig)
+        // A bomb's attack is its fuse, which waits for no event.
+        if (!Contains(ClassesOf(kind), "ZombieExplosible"))
             EXPECT_EQ(EventsOf("Attack"), "Event ");
         const Ref<SceneObject> screen = Figure->FindDescendant("Screen");
         const float height = screen->Position().y;
@@ -139,38 +160,38 @@ TEST_F(EnemyAnimation, EveryChangeOfStateIsOverWithinAQuarterOfASecond) {
     }
 }
 
+// Each class waits for these events of its casts, whatever kind carries it.
 TEST_F(EnemyAnimation, CastsHaveTheEventsThatTheirKindsWaitFor) {
-    using enum EnemyTypeId;
-    const std::tuple<EnemyTypeId, const char*, const char*> casts[] = {{OneHanded, "Cast", "Event "},
-                                                                       {RocketLauncher, "Cast", "Event "},
-                                                                       {HeadThrower, "Cast", "Event "},
-                                                                       {BossBonusWave, "Cast", "Event "},
-                                                                       {Jumper, "Cast", "Event Ended "},
-                                                                       {JumperBoss, "Cast", "Event Ended "},
-                                                                       {BossSpider, "Cast", "Event "},
-                                                                       {BossSpider, "Cast2", "Event "},
-                                                                       {Venom, "Cast", "Event Ended "},
-                                                                       {Venom, "Cast2", "Event "},
-                                                                       {BossTvHand, "Cast", "Event Ended "},
-                                                                       {BossTvHand, "Cast2", "Event Ended "},
-                                                                       {Rugby, "Cast", ""},
-                                                                       {Shield, "Scream", ""}};
-    for (const auto& [kind, flag, events] : casts) {
-        Show(kind);
-        EXPECT_EQ(EventsOf(flag), events) << EnumName(kind) << " " << flag;
-    }
+    const std::tuple<const char*, const char*, const char*> casts[] = {{"OneHanded", "Cast", "Event "},
+                                                                       {"HeadThrower", "Cast", "Event "},
+                                                                       {"OrbBoss", "Cast", "Event "},
+                                                                       {"Jumper", "Cast", "Event Ended "},
+                                                                       {"SpiderBoss", "Cast", "Event "},
+                                                                       {"SpiderBoss", "Cast2", "Event "},
+                                                                       {"Venom", "Cast", "Event Ended "},
+                                                                       {"Venom", "Cast2", "Event "},
+                                                                       {"ScreenHandBoss", "Cast", "Event Ended "},
+                                                                       {"ScreenHandBoss", "Cast2", "Event Ended "},
+                                                                       {"Rugby", "Cast", ""},
+                                                                       {"ShieldEnemy", "Scream", ""}};
+    for (const EnemyTypeId kind : AllKinds())
+        for (const std::string& kindClass : ClassesOf(kind))
+            for (const auto& [castClass, flag, events] : casts)
+                if (kindClass == castClass) {
+                    Show(kind);
+                    EXPECT_EQ(EventsOf(flag), events) << EnumName(kind) << " " << flag;
+                }
 }
 
 TEST_F(EnemyAnimation, FeetStayPlantedAtAWalkAndARun) {
     for (const EnemyTypeId kind : AllKinds()) {
         Show(kind);
-        if (kind == EnemyTypeId::TVFly)
-            continue;
         Ref<SceneObject> foot;
         for (const char* name : {"RightFoot", "RightToe2", "RightTip1"})
             foot = foot ? foot : Figure->FindDescendant(name);
         for (const float speed : {1.2f, 3.f})
-            EXPECT_LT(Slip(*foot, speed), 0.15f) << EnumName(kind) << " at " << speed;
+            if (const std::optional<float> slip = Slip(*foot, speed))
+                EXPECT_LT(*slip, 0.15f) << EnumName(kind) << " at " << speed;
     }
 }
 

@@ -34,10 +34,9 @@ TEST_F(EnemyContent, EveryTemplateKeepsTheRulesThatTheCodeReliesOn) {
         const std::string path(Visuals().Enemy(kind).Path());
         if (path.empty())
             continue; // The catalogue has logged that it lacks the kind.
-        const Prototype* prototype = Asset<Prototype>(path).Get();
-        if (!prototype)
-            continue; // Its error is logged.
-        const SceneObject& root = prototype->Root();
+        if (!BuildFailure(path).empty())
+            continue; // The loading check reports it.
+        const SceneObject& root = Asset<Prototype>(path)->Root();
         Enemy& enemy = *root.GetComponent<Enemy>();
         EXPECT_EQ(enemy.EnemyTypeId(), kind) << WhereIs(path, "_enemyTypeId");
         EXPECT_TRUE(enemy.Head()) << path << ".yaml: no child has an EnemyHead";

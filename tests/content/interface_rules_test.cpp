@@ -186,8 +186,8 @@ TEST_F(InterfaceContent, TheMenuAndTheLevelStartTheirOwnMusic) {
         EXPECT_EQ(calls.Items()[0].At("call").Text(), "SoundManager.PlayMusic") << scene;
         EXPECT_EQ(calls.Items()[0].At("value").Text(), music) << scene;
     }
-    for (const char* arena : {"scenes/main_street", "scenes/stadium"})
-        EXPECT_EQ(ContentFiles::Yaml(arena).At("extends").Text(), "scenes/level");
+    for (const MapId map : EnumValues<MapId>())
+        EXPECT_EQ(ContentFiles::Yaml(ScenePathOf(map)).At("extends").Text(), "scenes/level") << ScenePathOf(map);
 }
 
 /// The lengths of a list of references that each of the components authors, wherever they are in the scene.

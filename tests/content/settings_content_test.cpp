@@ -6,7 +6,9 @@
 #include "game/hero/health/health_bar.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/level/offers/ads_bonus_menu.h"
-#include "support/game_test.h"
+#include "support/game/gun_test.h"
+
+#include <set>
 
 // Rules that the settings must keep, because the code relies on them without asking.
 namespace game {
@@ -21,17 +23,16 @@ std::vector<Id> All() {
     return ids;
 }
 
-/// Where a settings file writes the entry that the keys lead to, as "file:line: key"; as far as they lead.
-std::string WhereIs(std::string_view path, std::initializer_list<std::string> keys) {
-    const Node* node = &ContentFiles::Yaml(path);
-    for (const std::string& key : keys) {
-        const Node* next = node->IsMap() ? node->Find(key) : nullptr;
-        if (!next)
-            break;
-        node = next;
-    }
-    return node->Key().empty() ? node->Where().ToString()
-                               : fmt::format("{}: {}", node->Where().ToString(), node->Key());
+/// Where the prizes of a map's day are written: a day before the map's `DaysToUnlockNextMap` has its own entry in the
+/// days' prizes, and every later day takes the map's `_circlePrizes`.
+std::string WherePrizesAre(MapId map, int day) {
+    if (day >= Data().StaticData().Map(map)->DaysToUnlockNextMap)
+        return WhereIsWritten(ContentFiles::Yaml("settings/game").Find("_maps")->Find(EnumName(map))->Text(),
+                              {"_circlePrizes"});
+    const Node& days = *ContentFiles::Yaml("settings/prizes/days").Find("_rewards");
+    const int run = Data().LevelsDataManager().GetMapLevelDay(map, day);
+    return run < std::ssize(days.Items()) ? days.Items()[run].Where().ToString()
+                                          : WhereIsWritten("settings/prizes/days", {"_rewards"});
 }
 
 class SettingsContent : public GameTest {
@@ -110,25 +111,9 @@ TEST_F(SettingsContent, EveryIdThatIsShownHasAnIcon) {
 }
 
 TEST_F(SettingsContent, NoAttachmentsMakeAGunUnableToFire) {
-    using enum GunParameterId;
     for (const GunId id : All<GunId>())
-        for (const GunParameterId parameter : {Damage, Ammo, Reloading, Rate, Range, Miss}) {
-            const GunSettings& gun = *Root().GunSettings(id);
-            OrderedMap<GunGradeSlotId, int> worst;
-            for (const GunGradeId gradeId : All<GunGradeId>())
-                if (const GunGradeSettings& grade = *Root().GradeSettings(gradeId);
-                    Contains(gun.GunSlots, grade.SlotId))
-                    for (const Level level : All<Level>())
-                        worst[grade.SlotId] = std::min(worst[grade.SlotId], grade.GetValue(parameter, level));
-
-            int lowest = std::ranges::min(gun.Parameters.At(parameter));
-            for (const auto& [slot, value] : worst)
-                lowest += value;
-            EXPECT_GE(lowest, parameter == Miss ? 0 : 1)
-                << WhereIs("settings/equipment/guns",
-                           {"_gunSettings", EnumName(id), "_parametersToGenerate", EnumName(parameter)})
-                << ": its attachments can take it to " << lowest;
-        }
+        for (const std::string& fault : NumbersThatStopItFiring(id))
+            ADD_FAILURE() << fault;
 }
 
 // The settings give a hero its health when a level starts; until then the bar must neither show a wound nor more than
@@ -142,7 +127,7 @@ TEST_F(SettingsContent, AHeroTemplateStartsAtFullHealthThatNoHeroFallsShortOf) {
         const HealthBar& bar = *hero.GetComponent<HealthBar>();
         EXPECT_EQ(bar.Hp(), bar.MaxHp()) << Visuals().Hero(id).Path() << ".yaml: HealthBar";
         EXPECT_LE(bar.MaxHp(), lowest) << Visuals().Hero(id).Path() << ".yaml: HealthBar, above the least Hp in "
-                                       << WhereIs("settings/equipment/heroes", {});
+                                       << WhereIsWritten("settings/equipment/heroes", {});
     }
 }
 
@@ -176,6 +161,7 @@ TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWaveAndPayForEachWave) {
     EXPECT_THAT(Root().MapsIds(), testing::UnorderedElementsAreArray(All<MapId>()));
     EXPECT_EQ(Root().MapsIds().back(), MapId::Survival);
     constexpr int GeneratedDays = 10;
+    std::set<std::string> unpaid; // Days alike share their prizes, so each gap is reported once.
     for (const MapId id : Root().MapsIds()) {
         const Map& map = *Root().Map(id);
         EXPECT_NE(LocalizedName(id), "");
@@ -183,15 +169,18 @@ TEST_F(SettingsContent, EveryMapHasDaysThatEndInABonusWaveAndPayForEachWave) {
             SCOPED_TRACE(fmt::format("{} day {}", id, day));
             const std::vector<BalanceWave>& waves = map.BalanceForLevel(day).Waves;
             ASSERT_FALSE(waves.empty());
-            EXPECT_TRUE(id == MapId::Survival || waves.back().WaveTypeId == WaveTypeId::Bonus);
+            EXPECT_EQ(waves.back().WaveTypeId, WaveTypeId::Bonus);
             for (const BalanceWave& wave : waves)
                 EXPECT_THAT(wave.Enemys, testing::Each(testing::Field(&BalancePack::Count, testing::Gt(0))));
             ExpectGrantable(Data().PrizeManager().Prizes(id, day, false));
-            // Survival is played for its score, not for what its waves pay.
-            for (int wave = 0; id != MapId::Survival && wave < std::ssize(waves); ++wave)
-                EXPECT_FALSE(Data().PrizeManager().Prizes(id, day, wave, false).empty()) << "wave " << wave;
+            for (int wave = 0; wave < std::ssize(waves); ++wave)
+                if (Data().PrizeManager().Prizes(id, day, wave, false).empty())
+                    unpaid.insert(fmt::format("{}: nothing for wave {} of {}, where each wave needs a list",
+                                              WherePrizesAre(id, day), wave, waves.size()));
         }
     }
+    for (const std::string& gap : unpaid)
+        ADD_FAILURE() << gap;
 }
 
 TEST_F(SettingsContent, EveryChestGivesSomethingEvenToANewPlayer) {

@@ -24,7 +24,8 @@ protected:
         std::string Place; ///< "file:line".
     };
 
-    /// Of all files, whatever columns they have.
+    /// Of all files, whatever columns they have. A row that cannot be read as it stands is left out: the first check
+    /// reports it, once.
     static std::vector<Row> Keys() {
         std::vector<Row> keys;
         for (const std::string& path : ContentFiles::List(LocalizationManager::Folder, ".csv")) {
@@ -32,11 +33,17 @@ protected:
             int line = 0;
             for (const std::string_view row : Split(table, '\n')) {
                 ++line;
-                if (const std::string key(row.substr(0, row.find(','))); LocalizationManager::HasKey(key))
+                if (const std::string key(row.substr(0, row.find(',')));
+                    LocalizationManager::HasKey(key) && !IsReported(key))
                     keys.push_back({key, fmt::format("{}.csv:{}", path, line)});
             }
         }
         return keys;
+    }
+
+    static bool IsReported(const std::string& key) {
+        return std::ranges::count(LocalizationManager::TableProblems(), key, &LocalizationManager::TableProblem::Key) >
+               0;
     }
 
     /// The first group of every match.
@@ -71,6 +78,11 @@ protected:
         (expect(EnumValues<Id>()), ...);
     }
 };
+
+TEST_F(Texts, EveryRowHasACellForEachLanguageAndAKeyOfItsOwn) {
+    for (const auto& [place, key, what] : LocalizationManager::TableProblems())
+        ADD_FAILURE() << place << ": " << what;
+}
 
 TEST_F(Texts, EveryLanguageHasEveryTextWithTheSamePlaceholdersAndTags) {
     const std::regex marks(R"((\{\d+|\}|<[^>]*>))");

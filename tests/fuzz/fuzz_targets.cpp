@@ -158,11 +158,7 @@ void LocalizationTable(const std::string& text) {
     std::ofstream(content.Path() / "fuzzed/table.csv", std::ios::binary) << text;
     const Scratch data;
     const Game game(data.Path(), content.Path());
-    try {
-        game::LocalizationManager::Read("fuzzed");
-    } catch (const ContentError&) {
-        // A bad row stops the reading; the rows before it stay.
-    }
+    game::LocalizationManager::Read("fuzzed");
     for (const game::SystemLanguage language : game::LocalizationManager::Languages()) {
         game::LocalizationManager::SetLanguage(language);
         try {

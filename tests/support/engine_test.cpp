@@ -52,7 +52,7 @@ bool IsWrittenIn(const fs::path& folder, std::string_view path) {
 EngineTest::EngineTest()
     : _listener([this](LogLevel level, std::string_view line) {
           _logged.append(line).append("\n");
-          if (level != LogLevel::Error)
+          if (level != LogLevel::Error || IsLeftToTheLoadingCheck(line))
               return;
           _errors.append(line).append("\n");
           // What a test writes for itself may be broken on purpose.
@@ -68,6 +68,13 @@ EngineTest::EngineTest()
 EngineTest::~EngineTest() {
     StopEngine();
     EXPECT_EQ(_errors, "") << "Errors were logged";
+}
+
+bool EngineTest::IsLeftToTheLoadingCheck(std::string_view line) const {
+    return std::ranges::any_of(_leftToTheLoadingCheck, [line](const std::string& path) {
+        return line.find("(loading " + path + ",") != std::string_view::npos ||
+               line.starts_with(path + " could not be loaded");
+    });
 }
 
 void EngineTest::RestartEngine(uint64_t seed) {

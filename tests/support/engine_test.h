@@ -57,17 +57,23 @@ protected:
     /// Steps until the condition holds. False if it does not within that many seconds of the real clock.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
 
+    /// Failures to load that real content file neither fail nor stop the test, which does not need it: the loading
+    /// check reports them once.
+    void LeaveToTheLoadingCheck(std::string path) { _leftToTheLoadingCheck.push_back(std::move(path)); }
+
     /// The errors logged since the last call, one to a line. They no longer fail the test.
     std::string TakeErrors() { return std::exchange(_errors, {}); }
     /// Every line logged so far, of any level.
     const std::string& Logged() const { return _logged; }
 
 private:
+    bool IsLeftToTheLoadingCheck(std::string_view line) const;
     /// Throws if the real content has failed to load.
     void StopIfContentIsBroken() const;
 
     TemporaryFolder _content;
     std::string _brokenContent; ///< The first error of the real content that failed to load.
+    std::vector<std::string> _leftToTheLoadingCheck;
     std::string _errors;
     std::string _logged;
     LogListener _listener;

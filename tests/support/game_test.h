@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/ids/level_ids.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -28,5 +29,17 @@ protected:
 private:
     TemporaryFolder _data;
 };
+
+/// Why the template at that content path does not build, or empty if it does. Nothing is logged, so that a check
+/// can leave out what the loading check reports.
+std::string BuildFailure(const std::string& path);
+
+/// The index of a map's scene, as its settings place it: the menu's, plus the map's `SceneIndexFromMenuScene`.
+int SceneIndexOf(MapId map);
+/// The content path of that scene.
+std::string ScenePathOf(MapId map);
+
+/// Where a content file writes the entry that the keys lead to, as "file:line: key"; as far as they lead.
+std::string WhereIsWritten(std::string_view path, std::initializer_list<std::string> keys);
 
 } // namespace game

@@ -38,10 +38,11 @@ void Fields::VisitAll(std::string_view names, std::initializer_list<Field> field
 }
 
 void Bound::Read(const Node& map, const Reading& reading) const {
+    ContentErrors errors;
     size_t known = 0;
     EachField reader([&](std::string_view name, Field field) {
         if (const Node* entry = map.Find(name)) {
-            field.Is->Read(field.Value, *entry, reading);
+            errors.Try(*entry, [&] { field.Is->Read(field.Value, *entry, reading); });
             ++known;
         }
     });
@@ -50,7 +51,8 @@ void Bound::Read(const Node& map, const Reading& reading) const {
     if (known != map.Entries().size() && !reading.IsRecord)
         for (const Node& entry : map.Entries())
             if (entry.Key() != "class" && !FindField(entry.Key()))
-                entry.Fail("unknown field");
+                errors.Try(entry, [&] { entry.Fail("unknown field"); });
+    errors.ThrowAny();
 
     try {
         if (_onLoaded)

@@ -1,5 +1,6 @@
 #include "engine/content/node.h"
 
+#include "engine/content/asset.h"
 #include "engine/core/text.h"
 
 #include <fstream>
@@ -133,6 +134,47 @@ void Node::Override(const Node& changes) {
         _key = std::move(key);
     }
     _memo = nullptr;
+}
+
+namespace {
+
+/// Marks a message of an error that was logged where it arose, for want of other content.
+constexpr int LoggedAlready = std::numeric_limits<int>::min();
+
+bool IsHandlingALoggedError() {
+    try {
+        if (const std::exception_ptr handled = std::current_exception())
+            std::rethrow_exception(handled);
+    } catch (const std::exception& error) {
+        return IsLogged(error);
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
+
+void ContentErrors::Add(int line, std::string message) {
+    if (IsHandlingALoggedError())
+        line = LoggedAlready;
+    if (std::ranges::find(_messages, message, &std::pair<int, std::string>::second) == _messages.end())
+        _messages.emplace_back(line, std::move(message));
+}
+
+// What was logged already is not said again; when it is all there is, it goes on as such.
+void ContentErrors::ThrowAny() const {
+    std::vector<std::pair<int, std::string>> sorted = _messages;
+    std::erase_if(sorted, [](const auto& message) { return message.first == LoggedAlready; });
+    if (sorted.empty()) {
+        if (!_messages.empty())
+            throw MissingContent(_messages.front().second);
+        return;
+    }
+    std::ranges::stable_sort(sorted, {}, &std::pair<int, std::string>::first);
+    std::string all;
+    for (const auto& [line, message] : sorted)
+        all += (all.empty() ? "" : "\n") + message;
+    throw ContentError(all);
 }
 
 void Node::Fail(std::string_view message) const {

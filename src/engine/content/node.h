@@ -16,6 +16,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Node;
+
+/// The errors of the parts of one thing, gathered so that a file reports all of its mistakes at once rather than
+/// only the first.
+class ContentErrors {
+public:
+    /// Runs `read`, keeping its `ContentError` under the line of `at` instead of letting it through.
+    template <class F>
+    void Try(const Node& at, F&& read);
+    void Add(int line, std::string message);
+    /// Throws one `ContentError` with every message kept, each once and one a line in the order of their lines.
+    void ThrowAny() const;
+
+private:
+    std::vector<std::pair<int, std::string>> _messages;
+};
+
 /// A line of a file.
 struct Place {
     const std::string* File = nullptr; ///< From `FileName`, so equal names are equal pointers.
@@ -85,6 +102,15 @@ private:
     std::vector<Node> _children;
     mutable std::shared_ptr<void> _memo;
 };
+
+template <class F>
+void ContentErrors::Try(const Node& at, F&& read) {
+    try {
+        read();
+    } catch (const ContentError& error) {
+        Add(at.Where().Line, error.what());
+    }
+}
 
 /// These throw `ContentError` for malformed text and for a key given twice. `name` is what errors call the source.
 /// Any thread may use them.

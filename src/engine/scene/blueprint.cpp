@@ -21,6 +21,7 @@ struct State {
 Global<State> state;
 
 void Apply(Blueprint& object, const Node& description);
+void ApplyEntry(Blueprint& object, const Node& entry);
 
 bool IsRemoval(const Node& entry) {
     return entry.IsScalar() && entry.Text() == "remove";
@@ -156,26 +157,29 @@ void ApplyChildren(Blueprint& object, const Node& children) {
         const auto found = placeOf.find(name);
         return found == placeOf.end() ? object.Children.size() : found->second;
     };
-    for (const Node& child : children.Entries()) {
-        const bool isPlainName = !child.Key().empty() && child.Key().find('/') == std::string::npos &&
-                                 !IsRemoval(child) && !(child.IsMap() && child.Find("copies"));
-        if (!isPlainName) {
-            ApplyChild(object, child);
-            placeOf.clear();
-            continue;
-        }
-        const std::size_t place = find(child.Key());
-        if (place == object.Children.size()) {
-            object.Children.push_back({.Name = child.Key()});
-            if (!placeOf.empty())
-                placeOf.emplace(child.Key(), place);
-        }
-        Blueprint& changed = object.Children[place];
-        Apply(changed, child);
-        // A child may be given another name than its key.
-        if (changed.Name != child.Key())
-            placeOf.clear();
-    }
+    // A child that is wrong is reported with the others, and the rest are still read.
+    ContentErrors errors;
+    for (const Node& child : children.Entries())
+        errors.Try(child, [&] {
+            const bool isPlainName = !child.Key().empty() && child.Key().find('/') == std::string::npos &&
+                                     !IsRemoval(child) && !(child.IsMap() && child.Find("copies"));
+            if (!isPlainName) {
+                placeOf.clear();
+                ApplyChild(object, child);
+                return;
+            }
+            const std::size_t place = find(child.Key());
+            if (place == object.Children.size()) {
+                object.Children.push_back({.Name = child.Key()});
+                if (!placeOf.empty())
+                    placeOf.emplace(child.Key(), place);
+            }
+            // A child may be given another name than its key.
+            if (child.IsMap() && child.Find("name"))
+                placeOf.clear();
+            Apply(object.Children[place], child);
+        });
+    errors.ThrowAny();
 }
 
 void LayOver(Blueprint& object, const Node& path) {
@@ -200,33 +204,41 @@ void Extend(Blueprint& object, const Node& extends) {
         LayOver(object, overlay);
 }
 
+/// Goes on past an entry that is wrong, so that the file's mistakes are reported together.
 void Apply(Blueprint& object, const Node& description) {
     if (const Node* extends = description.Find("extends"))
         Extend(object, *extends);
-    for (const Node& entry : description.Entries()) {
-        const std::string& key = entry.Key();
-        if (key == "name") {
-            object.Name = entry.Text();
-        } else if (key == "active") {
-            object.IsActive = entry.Flag();
-        } else if (key == "layer") {
-            object.OwnLayer = ReadAs<Layer>(entry);
-        } else if (key == "position") {
-            ReadValue(object.Position, entry);
-        } else if (key == "rotation") {
-            object.Rotation = entry.IsScalar() ? Euler(0, entry.Number(), 0) : ReadAs<Quaternion>(entry);
-        } else if (key == "scale") {
-            ReadValue(object.Scale, entry);
-        } else if (key == "components") {
-            for (const Node& component : entry.Entries())
-                ApplyComponent(object, component);
-        } else if (key == "children") {
-            ApplyChildren(object, entry);
-        } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
-            ApplyComponent(object, entry);
-        } else if (key != "extends") {
-            entry.Fail("unknown field");
-        }
+    ContentErrors errors;
+    for (const Node& entry : description.Entries())
+        errors.Try(entry, [&] { ApplyEntry(object, entry); });
+    errors.ThrowAny();
+}
+
+void ApplyEntry(Blueprint& object, const Node& entry) {
+    const std::string& key = entry.Key();
+    if (key == "name") {
+        object.Name = entry.Text();
+    } else if (key == "active") {
+        object.IsActive = entry.Flag();
+    } else if (key == "layer") {
+        object.OwnLayer = ReadAs<Layer>(entry);
+    } else if (key == "position") {
+        ReadValue(object.Position, entry);
+    } else if (key == "rotation") {
+        object.Rotation = entry.IsScalar() ? Euler(0, entry.Number(), 0) : ReadAs<Quaternion>(entry);
+    } else if (key == "scale") {
+        ReadValue(object.Scale, entry);
+    } else if (key == "components") {
+        ContentErrors errors;
+        for (const Node& component : entry.Entries())
+            errors.Try(component, [&] { ApplyComponent(object, component); });
+        errors.ThrowAny();
+    } else if (key == "children") {
+        ApplyChildren(object, entry);
+    } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
+        ApplyComponent(object, entry);
+    } else if (key != "extends") {
+        entry.Fail("unknown field");
     }
 }
 

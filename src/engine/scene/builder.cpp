@@ -31,11 +31,19 @@ void Builder::Shape(SceneObject& object, const Blueprint& blueprint, Layer paren
 }
 
 void Builder::Fill(SceneObject& object) {
+    ContentErrors errors;
+    Fill(object, errors);
+    errors.ThrowAny();
+}
+
+void Builder::Fill(SceneObject& object, ContentErrors& errors) {
     const Blueprint& blueprint = *object._blueprint;
-    for (size_t i = 0; i < blueprint.Components.size(); ++i)
-        Bound(*object._components[i]).Read(blueprint.Components[i].Fields, {.Holder = &object});
+    for (size_t i = 0; i < blueprint.Components.size(); ++i) {
+        const Node& fields = blueprint.Components[i].Fields;
+        errors.Try(fields, [&] { Bound(*object._components[i]).Read(fields, {.Holder = &object}); });
+    }
     for (size_t i = 0; i < blueprint.Children.size(); ++i)
-        Fill(*object._children[i]);
+        Fill(*object._children[i], errors);
 }
 
 SceneObject& Builder::Release(std::unique_ptr<SceneObject> built, SceneObject* parent) {

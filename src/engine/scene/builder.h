@@ -20,7 +20,9 @@ public:
 
 private:
     static void Shape(SceneObject& object, const Blueprint& blueprint, Layer parentLayer);
+    /// Reads every component's fields, and then throws what was wrong with any of them.
     static void Fill(SceneObject& object);
+    static void Fill(SceneObject& object, ContentErrors& errors);
 };
 
 } // namespace engine

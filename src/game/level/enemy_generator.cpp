@@ -150,7 +150,8 @@ void EnemyGenerator::PoolPickUpsAndUnits() const {
         if (kind == EnemyTypeId::NotSet)
             continue;
         const Template<Enemy>& original = Visuals().Enemy(kind);
-        if (!original)
+        // One that does not build has logged why; the level goes on without it rather than stop here.
+        if (!original || !Asset<Prototype>(original.Path()).Get())
             continue;
         Pool::CreatePool(original, std::min(levels.CountOfEnemy(kind), MaxEnemiesBuffer));
         for (const PickUpId id : original->PickUps())

@@ -124,5 +124,35 @@ TEST_F(Templates, BrokenContentNamesFileLineAndField) {
     }
 }
 
+// One slip must not hide the next: the file's mistakes come in one report, each once and in the order of their lines.
+TEST_F(Templates, BrokenContentReportsEveryMistakeOfTheFileAtOnce) {
+    WriteContent("broken.yaml", "components:\n"
+                                "  TestFuse:\n"
+                                "    Length: long\n"
+                                "    Lenght: 1\n"
+                                "children:\n"
+                                "  Lid/Lamp: {}\n"
+                                "  Lamp:\n"
+                                "    TestFuse: {Lit: Huge}\n"
+                                "    postion: [0, 0, 0]\n");
+    const Template<> broken("broken");
+    Assets::LoadAllNamed();
+    EXPECT_THAT(TakeErrors(), testing::MatchesRegex("broken.yaml:6: Lid/Lamp: there is no such object\n"
+                                                    "broken.yaml:9: postion: unknown field \\(loading broken.*\n"));
+
+    WriteContent("unread.yaml", "components:\n"
+                                "  TestFuse:\n"
+                                "    Lenght: 1\n"
+                                "    Length: long\n"
+                                "children:\n"
+                                "  Lamp: {TestFuse: {Lit: Huge}}\n");
+    const Template<> unread("unread");
+    Assets::LoadAllNamed();
+    EXPECT_THAT(TakeErrors(),
+                testing::MatchesRegex("unread.yaml:3: Lenght: unknown field\n"
+                                      "unread.yaml:4: Length: expected a number.*\n"
+                                      "unread.yaml:6: Lit: Spark has no member 'Huge' \\(loading unread.*\n"));
+}
+
 } // namespace
 } // namespace engine

@@ -38,13 +38,39 @@ TEST_F(Localization, CellsAreTrimmedUnquotedAndFilledIn) {
     EXPECT_EQ(Localize("Order", 5, "two"), "two of 5");
 }
 
-TEST_F(Localization, ABadRowStopsTheReadingAndKeepsWhatCameBefore) {
-    for (const std::string bad : {"Short", "First,Again"}) {
-        Restart();
-        EXPECT_THROW(ReadTable("Key,English\nFirst,One\n" + bad + "\nLast,Two"), ContentError) << bad;
-        EXPECT_EQ(Localize("First"), "One");
-        EXPECT_FALSE(LocalizationManager::HasKey("Last"));
-    }
+// A slip costs its own row at most: the content check lists the problems, and the game goes on with the rest.
+TEST_F(Localization, ABadRowIsReportedAtItsLineAndTheRestLoads) {
+    ReadTable("Key,English,German\n"
+              "First,One,Eins\n"
+              "Short,Kurz\n"
+              "Long,A, b,C\n"
+              "First,Again,Noch\n"
+              "\"Quoted\nkey\",Q,Q\n"
+              "Last,Two,Zwei");
+    std::vector<std::string> problems;
+    for (const auto& [place, key, what] : LocalizationManager::TableProblems())
+        problems.push_back(fmt::format("{}: {}: {}", place, key, what));
+    EXPECT_THAT(
+        problems,
+        testing::ElementsAre(
+            "table/texts.csv:3: Short: the row of Short has 2 cells where the first line has 3, so it has no "
+            "German",
+            "table/texts.csv:4: Long: the row of Long has 4 cells where the first line has 3: a comma in a text "
+            "is written inside quotes or as [comma]",
+            "table/texts.csv:5: First: First is given twice"));
+    EXPECT_EQ(Localize("First"), "One");
+    EXPECT_EQ(Localize("Short"), "Kurz");
+    EXPECT_EQ(Localize("Last"), "Two");
+    LocalizationManager::SetLanguage(SystemLanguage::German);
+    EXPECT_EQ(Localize("Last"), "Zwei");
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Localization, AQuoteThatIsNotClosedIsReportedWhereItOpens) {
+    ReadTable("Key,English\nFirst,One\nSecond,\"Two\nThird,Three\n");
+    ASSERT_EQ(LocalizationManager::TableProblems().size(), 1u);
+    EXPECT_EQ(LocalizationManager::TableProblems().front().Place, "table/texts.csv:3");
+    EXPECT_EQ(Localize("First"), "One");
 }
 
 TEST_F(Localization, NothingFallsBackOnAnotherLanguage) {

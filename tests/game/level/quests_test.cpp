@@ -1,3 +1,4 @@
+#include "engine/content/installation.h"
 #include "engine/scene/world.h"
 #include "game/hero/pickups/pick_up.h"
 #include "game/level/enemy_generator.h"
@@ -7,6 +8,8 @@
 #include "game/level/traps/mines.h"
 #include "game/level/zones/action_zone.h"
 #include "support/game/level_test.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -52,8 +55,26 @@ protected:
     std::vector<BaseQuest*> Started;
 };
 
-class EveryQuest : public Quests, public testing::WithParamInterface<const char*> {
+/// Every quest that the settings hold, by its file's name.
+std::vector<std::string> AllQuests() {
+    std::set<std::string> names;
+    for (const std::filesystem::path& folder : InstalledContentFolders()) {
+        std::error_code absent;
+        for (const auto& file : std::filesystem::directory_iterator(folder / "settings/quests", absent))
+            if (file.path().extension() == ".yaml")
+                names.insert(file.path().stem().string());
+    }
+    return {names.begin(), names.end()};
+}
+
+class EveryQuest : public Quests, public testing::WithParamInterface<std::string> {
 protected:
+    // An enemy template that does not build is reported once, by the loading check.
+    void SetUp() override {
+        for (const std::string& broken : BrokenEnemiesOf(Data().LevelsDataManager().BalanceForLevel()))
+            LeaveToTheLoadingCheck(broken);
+    }
+
     /// Goes to what there is to go to, or else kills what lives and takes its drops.
     void PlayForAMoment() {
         if (const Ref<ActionZone> zone = World::Find<ActionZone>())
@@ -86,10 +107,7 @@ TEST_P(EveryQuest, CanBeCompletedAndPaysEachTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryQuest,
-                         testing::Values("kill", "kill_alive", "kill_left", "hunt_fat", "experience", "keys", "crates",
-                                         "lay_mines", "lay_turret", "build_turrets", "arm_mines", "stay", "survive"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryQuest, testing::ValuesIn(AllQuests()), [](const auto& test) { return test.param; });
 
 TEST_F(Quests, TheListComesFirstThenQuestsThatSuitTheWave) {
     StartDay("[{extends: settings/quests/kill, MaxCount: 2}]");

@@ -7,6 +7,10 @@
 
 namespace game {
 
+/// Whatever in the gun's numbers would stop it from firing at some level, alone or with the worst attachments that fit
+/// its slots, one line a number at the file and line that give it. Empty for a gun that can always fire.
+std::vector<std::string> NumbersThatStopItFiring(GunId gun);
+
 /// A shooting range: a hero who never kicks, and dummies to hit.
 class GunTest : public LevelTest {
 protected:

@@ -32,6 +32,16 @@ children:
 
 } // namespace
 
+std::vector<std::string> BrokenEnemiesOf(const BalanceForLevel& day) {
+    std::vector<std::string> broken;
+    for (const BalanceWave& wave : day.Waves)
+        for (const EnemyTypeId kind : wave.EnemyTypes())
+            if (const std::string path(kind == EnemyTypeId::NotSet ? "" : Visuals().Enemy(kind).Path());
+                !path.empty() && !Contains(broken, path) && !BuildFailure(path).empty())
+                broken.push_back(path);
+    return broken;
+}
+
 LevelTest::LevelTest() {
     // No tasks are due: a draw would load the map's days, which a test may yet want to write.
     StartData(R"({"DailyAchievementsChestSave":

@@ -10,6 +10,10 @@
 
 namespace game {
 
+/// The templates among the enemies of the day's waves that do not build. A level pools them all as it starts, and goes
+/// on without those; a check of something else leaves them to the loading check.
+std::vector<std::string> BrokenEnemiesOf(const BalanceForLevel& day);
+
 /// A bare level: the real services, camera, stick, generator and heroes on 60 m of open ground, with no waves and no
 /// interface. The data is a new player's and is there at once, so change the record and add walls, then `StartLevel`.
 class LevelTest : public GameTest {

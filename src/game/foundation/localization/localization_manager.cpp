@@ -15,55 +15,105 @@ struct State {
     Event<> Changed;
     LocalizationManager::FontsToChange Fonts;
     std::vector<SystemLanguage> EnabledLanguages;
+    std::vector<LocalizationManager::TableProblem> Problems;
 };
 
 Global<State> state;
 
-std::string ReplaceMarkers(std::string_view text) {
-    return ReplaceAll(text, "[Newline]", "\n");
-}
+/// One row of a table as it is written, with the line on which it starts.
+struct Row {
+    int Line = 0;
+    std::vector<std::string> Cells;
+};
 
-/// Takes the quotes off each quoted stretch, and hides its commas and line feeds from the splitting that follows.
-std::string Unquote(const std::string& text) {
-    std::string result = text;
-    for (size_t open = text.find('"'); open != std::string::npos;) {
-        const size_t close = text.find('"', open + 2);
-        if (close == std::string::npos)
-            break;
-        const std::string inside = text.substr(open + 1, close - open - 1);
-        result =
-            ReplaceAll(result, '"' + inside + '"', ReplaceAll(ReplaceAll(inside, ",", "[comma]"), "\n", "[newline]"));
-        open = text.find('"', close + 1);
+constexpr std::string_view RowEnd = "[Newline]";
+
+/// Splits a table into rows and cells. A quoted stretch keeps its commas and line breaks, and loses its quotes;
+/// `[Newline]` ends the row outside quotes and breaks the line inside them. Cells come untrimmed.
+std::vector<Row> Rows(std::string_view text, std::vector<LocalizationManager::TableProblem>& problems,
+                      const std::string& file) {
+    std::vector<Row> rows;
+    Row row{.Line = 1, .Cells = {""}};
+    int line = 1, quoteLine = 0;
+    bool isQuoted = false;
+    const auto endRow = [&](int nextLine) {
+        if (row.Cells.size() > 1 || !Trim(row.Cells.front()).empty())
+            rows.push_back(std::move(row));
+        row = {.Line = nextLine, .Cells = {""}};
+    };
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (text.substr(at).starts_with(RowEnd)) {
+            at += RowEnd.size() - 1;
+            if (isQuoted)
+                row.Cells.back() += '\n';
+            else
+                endRow(line);
+        } else if (letter == '"') {
+            isQuoted = !isQuoted;
+            quoteLine = line;
+        } else if (letter == '\n') {
+            ++line;
+            if (isQuoted)
+                row.Cells.back() += '\n';
+            else
+                endRow(line);
+        } else if (letter == ',' && !isQuoted) {
+            row.Cells.emplace_back();
+        } else {
+            row.Cells.back() += letter;
+        }
     }
-    return result;
+    if (isQuoted)
+        problems.push_back({fmt::format("{}:{}", file, quoteLine), std::string(Trim(row.Cells.front())),
+                            "a quote that is not closed takes in the rest of the file"});
+    endRow(line);
+    return rows;
 }
 
 std::string CellText(std::string_view cell) {
     return ReplaceAll(ReplaceAll(Trim(cell), "[comma]", ","), "[newline]", "\n");
 }
 
+/// A row that cannot be read as it stands is reported and keeps what it can, so that one slip costs one text.
 void ReadTable(const std::string& path) {
-    const std::string text = Unquote(ReplaceMarkers(ReadFile(ContentFiles::Require(path, {".csv"}))));
-    std::vector<std::string_view> lines = Split(text, '\n');
-    std::erase(lines, "");
-    if (lines.empty())
+    const std::string file = path + ".csv";
+    const std::string text = ReadFile(ContentFiles::Require(path, {".csv"}));
+    std::vector<LocalizationManager::TableProblem>& problems = state->Problems;
+    const size_t reported = problems.size();
+    const std::vector<Row> rows = Rows(text, problems, file);
+    if (rows.empty())
         return;
 
-    const std::vector<std::string_view> header = Split(lines.front(), ',');
+    const std::vector<std::string>& header = rows.front().Cells;
     std::vector<Texts*> columns;
-    for (const std::string_view language : std::span(header).subspan(1))
+    for (const std::string& language : std::span(header).subspan(1))
         columns.push_back(&state->Dictionary[std::string(Trim(language))]);
 
-    for (const std::string_view line : std::span(lines).subspan(1)) {
-        const std::vector<std::string_view> cells = Split(line, ',');
-        const std::string key = CellText(cells.front());
-        for (size_t i = 0; !key.empty() && i < columns.size(); ++i) {
-            if (i + 1 >= cells.size())
-                throw ContentError(fmt::format("{}.csv: the row of {} has too few cells", path, key));
-            if (!columns[i]->emplace(key, CellText(cells[i + 1])).second)
-                throw ContentError(fmt::format("{}.csv: {} is given twice", path, key));
+    for (const Row& row : std::span(rows).subspan(1)) {
+        const std::string key = CellText(row.Cells.front());
+        const auto report = [&](std::string what) {
+            problems.push_back({fmt::format("{}:{}", file, row.Line), key, std::move(what)});
+        };
+        if (key.empty()) {
+            report("the row has no key");
+            continue;
         }
+        if (row.Cells.size() < header.size())
+            report(fmt::format("the row of {} has {} cells where the first line has {}, so it has no {}", key,
+                               row.Cells.size(), header.size(), Trim(header[row.Cells.size()])));
+        else if (row.Cells.size() > header.size())
+            report(fmt::format("the row of {} has {} cells where the first line has {}: a comma in a text is written "
+                               "inside quotes or as [comma]",
+                               key, row.Cells.size(), header.size()));
+        for (size_t i = 0; i < columns.size() && i + 1 < row.Cells.size(); ++i)
+            if (!columns[i]->emplace(key, CellText(row.Cells[i + 1])).second) {
+                report(fmt::format("{} is given twice", key));
+                break;
+            }
     }
+    for (const LocalizationManager::TableProblem& problem : std::span(problems).subspan(reported))
+        Log::Warning("{0}: {1}", problem.Place, problem.What);
 }
 
 const Texts& PresentTexts() {
@@ -96,6 +146,11 @@ std::string LocalizationManager::Localize(std::string_view key) {
         return text->second;
     Log::Error("Translation not found: {0}", key);
     return "";
+}
+
+const std::vector<LocalizationManager::TableProblem>& LocalizationManager::TableProblems() {
+    Read();
+    return state->Problems;
 }
 
 bool LocalizationManager::HasKey(std::string_view key) {

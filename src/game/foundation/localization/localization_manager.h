@@ -24,9 +24,18 @@ public:
     };
     using FontsToChange = OrderedMap<SystemLanguage, std::vector<AssetToChange>>;
 
+    /// A row that cannot be read as it stands.
+    struct TableProblem {
+        std::string Place; ///< "file.csv:line".
+        std::string Key;
+        std::string What;
+    };
+
     /// Reads every .csv file of the folder and turns to English, unless a table has been read already.
-    /// Throws at a row that is too short or repeats a key; what came before it stays.
+    /// A row that is too short, too long or repeats a key is warned of and keeps the texts that it can give.
     static void Read(std::string_view folder = Folder);
+    /// Those of the tables read, in the order of the files.
+    static const std::vector<TableProblem>& TableProblems();
 
     /// A missing key logs an error and gives the empty text. A language without a column throws.
     static std::string Localize(std::string_view key);

@@ -1,24 +1,41 @@
 #include "game/behaviour/casts/damage_casts.h"
 #include "game/behaviour/providers.h"
 #include "game/data/visual_data_manager.h"
+#include "game/hero/guns/beam_guns.h"
+#include "game/hero/guns/firearms.h"
+#include "game/hero/guns/grenades.h"
 #include "game/hero/looks/gun_point.h"
 #include "support/game/gun_test.h"
 
 namespace game {
 namespace {
 
-using enum GunId;
-
 class EveryGun : public GunTest, public testing::WithParamInterface<GunId> {
 protected:
-    EveryGun() { StartWithBare(GetParam()); }
+    // Numbers that stop the gun from firing, and enemy templates that do not build, are reported once by the checks of
+    // their own, rather than by each test here.
+    void SetUp() override {
+        for (const std::string& broken : BrokenEnemiesOf(Data().LevelsDataManager().BalanceForLevel()))
+            LeaveToTheLoadingCheck(broken);
+        if (const std::vector<std::string> faults = NumbersThatStopItFiring(GetParam()); !faults.empty())
+            GTEST_SKIP() << faults.front();
+        StartWithBare(GetParam());
+    }
 
-    static bool IsOneOf(std::initializer_list<GunId> guns) { return std::ranges::count(guns, GetParam()) > 0; }
+    /// What the gun's settings fire with: a gun of any family is checked by what its family does.
+    static const Shootable& Script() { return *Visuals().Gun(GetParam())->FireScript; }
+    /// A shotgun's Damage is that of each pellet.
+    static int PelletsAShot() { return dynamic_cast<const ShortGun*>(&Script()) ? ShortGun::StartBulletsCount : 1; }
+    /// A blast and a disintegration strike without the hero's on-hit skills; a flash bang carries them.
+    static bool StrikesWithoutOnHitSkills() {
+        const Shootable& script = Script();
+        return typeid(script) == typeid(Grenade) || typeid(script) == typeid(Disintegrator);
+    }
 };
 
 std::vector<GunId> AllGuns() {
     std::vector<GunId> guns = EnumValues<GunId>();
-    std::erase(guns, None);
+    std::erase(guns, GunId::None);
     return guns;
 }
 
@@ -43,17 +60,19 @@ TEST_P(EveryGun, TurnsToItsTargetEmptiesAtItsRateDealsItsDamageAndReloads) {
     const float lastShot = Time::Now();
     const int magazine = Gun().MaxAmmo();
     EXPECT_EQ(std::ssize(shots), magazine);
-    const float interval = (lastShot - firstShot) / static_cast<float>(magazine - 1);
-    const float beat = Shooter::UpdateTime + Engine::SimulatedFrame;
-    EXPECT_GE(interval, Gun().FireRate() - Engine::SimulatedFrame);
-    EXPECT_LE(interval, Gun().FireRate() + beat);
+    // A magazine of one round has no pause between two shots to measure.
+    if (magazine > 1) {
+        const float interval = (lastShot - firstShot) / static_cast<float>(magazine - 1);
+        const float beat = Shooter::UpdateTime + Engine::SimulatedFrame;
+        EXPECT_GE(interval, Gun().FireRate() - Engine::SimulatedFrame);
+        EXPECT_LE(interval, Gun().FireRate() + beat);
+    }
 
     Gun().SetEnabled(false);
     ASSERT_TRUE(holdDummyUntil([&] { return reloads.back().Ended; }));
     EXPECT_NEAR(Time::Now() - lastShot, Gun().ReloadingTime(GetParam()), 0.05f);
     EXPECT_EQ(Gun().AmmoLeft(), magazine);
-    const int pellets = IsOneOf({ShortGun, DoubleBarrel}) ? 5 : 1;
-    EXPECT_EQ(DamageTo(dummy), magazine * pellets * Param(GunParameterId::Damage));
+    EXPECT_EQ(DamageTo(dummy), magazine * PelletsAShot() * Param(GunParameterId::Damage));
     FireOnce();
 }
 
@@ -65,7 +84,7 @@ TEST_P(EveryGun, CarriesTheOnHitSkillsUnlessItBlastsOrDisintegrates) {
     FireOnce();
     Run(2);
     EXPECT_GT(DamageTo(dummy), 0);
-    EXPECT_EQ(DamageTo(dummy) < SkillDamage, IsOneOf({GunId::Grenade, GunId::Rocket, Disintegrator}));
+    EXPECT_EQ(DamageTo(dummy) < SkillDamage, StrikesWithoutOnHitSkills());
 }
 
 TEST_P(EveryGun, IgnoresAnEnemyBehindAWall) {
@@ -89,8 +108,10 @@ TEST_P(EveryGun, NeverHurtsTheNextLifeOfItsTarget) {
 
 TEST_P(EveryGun, KeepsTheRulesOfContent) {
     const VisualGunSettings& visual = *Visuals().Gun(GetParam());
-    EXPECT_EQ(visual.Id, GetParam());
-    EXPECT_NE(visual.FireHash, "Fire");
+    const std::string path = ContentFiles::Yaml("settings/catalogue/guns").At("_guns").At(EnumName(GetParam())).Text();
+    EXPECT_EQ(visual.Id, GetParam()) << WhereIsWritten(path, {"Id"});
+    EXPECT_NE(visual.FireHash, "Fire") << WhereIsWritten(path, {"FireHash"})
+                                       << ": the shooter holds Fire while it has a target";
     // A slot that the model lacks logs an error.
     for (const GunGradeSlotId slot : Data().GunDataManager().GunSettings(GetParam())->GunSlots)
         Gun()

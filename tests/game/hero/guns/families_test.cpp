@@ -112,8 +112,8 @@ class Thrown : public GunTest, public testing::WithParamInterface<GunId> {};
 INSTANTIATE_TEST_SUITE_P(, Thrown, testing::Values(GunId::Grenade, GunId::FlashGrenade, GunId::Rocket),
                          [](const auto& gun) { return EnumName(gun.param); });
 
-/// The rocket's settings name a fire sound, the grenades' none: either way the throw itself is silent and shows
-/// nothing.
+/// None of the three names a fire sound, so each keeps the default one, which a throw never plays: it leaves the hand
+/// in silence and shows nothing, and its effect and sound are those of the landing.
 TEST_P(Thrown, LeavesTheHandInSilenceAndBangsWhereItLands) {
     StartWithBare(GetParam());
     int sounds = 0;
