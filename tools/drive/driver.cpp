@@ -90,6 +90,7 @@ void Driver::RunLine(std::string_view line) {
 
 void Driver::Step(const std::function<void()>& draw) {
     _engine.Step(Engine::SimulatedFrame, draw);
+    _watch.AfterFrame();
     if (AfterStep)
         AfterStep();
     FailOnLoggedError();
