@@ -51,6 +51,8 @@ public:
     std::function<void()> AfterStep;
     /// Over the game through every command.
     drive::Watch& Watch() { return _watch; }
+    /// Whether the watch looks at the game between frames. A benchmark, which times them, turns it off.
+    bool Watches = true;
     /// The `autoplay` commands begun so far.
     int Autoplays = 0;
 

@@ -119,6 +119,9 @@ void Watch::JudgeTime(const Sight& sight, float now) {
     if (seconds < Sustained)
         return;
     if (!_found || _isFoundGoingOn) {
+        if (!_isFoundGoingOn)
+            Log::Info("drive: time runs at {} under {}, {:.1f} s of the real clock into the run", Time::Scale(),
+                      under->Class, now - seconds);
         _found = TimeUnderWindow{std::string(under->Class), seconds, Time::Scale()};
         _isFoundGoingOn = true;
     }

@@ -15,7 +15,7 @@ class Sight;
 class Bot {
 public:
     static constexpr float ReactionTime = 0.2f; ///< Seconds from one turn to the next.
-    static constexpr float PauseLinger = 5;     ///< Seconds on the pause screen before it goes on.
+    static constexpr float PauseLinger = 8;     ///< Seconds on the pause screen before it goes on.
 
     /// One that does not walk still answers windows.
     explicit Bot(Driver& driver, bool walks = true, bool wantsVideo = false);
