@@ -36,6 +36,10 @@ std::optional<glm::ivec2> ReadSize(const std::string& text) {
 }
 
 void Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions) {
+    // Unseen, the game would play on for nobody, holding its data folder against the next start.
+    if (!Window::HasDisplay())
+        throw std::runtime_error(
+            "No display was found: start Quelmark from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
     Engine engine(InstalledContentFolders(), std::random_device()());
     platform::InstallDesktopServices(dataFolder.empty() ? platform::DefaultDataFolder() : dataFolder, true);
     Window window(engine, windowOptions);
@@ -55,7 +59,10 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "Quelmark " QUELMARK_VERSION);
     cli.add_option("--data-dir", dataFolder, "Where progress is kept; without it, quelmark in the XDG data folder")
         ->type_name("FOLDER");
-    cli.add_option("--size", size, "The window's size; without it, 540x960")
+    cli.add_option("--size", size,
+                   fmt::format("The window's size; without it, 540x960. It is never smaller than {}x{}, and one that "
+                               "does not fit the desktop is made smaller in the same shape",
+                               Window::SmallestSize.x, Window::SmallestSize.y))
         ->check(CLI::Validator(
             [](std::string& text) {
                 return ReadSize(text) ? "" : fmt::format("takes WxH, such as 540x960, each side 1 to {}", LargestSide);

@@ -39,7 +39,12 @@ void UntilCommand(Driver& driver, const Arguments& arguments) {
 
 void ClockCommand(Driver&, const Arguments& arguments) {
     // A float would lose whole seconds of a year.
-    Calendar::Shift(FromSeconds(ParseNumber(arguments.Word(0)).value_or(arguments.Number(0))));
+    const double by = ParseNumber(arguments.Word(0)).value_or(arguments.Number(0));
+    const DateTime now = Calendar::UtcNow();
+    const double to = TotalSeconds(now.time_since_epoch()) + by;
+    if (!(to >= TotalSeconds(EarliestDate.time_since_epoch()) && to <= TotalSeconds(LatestDate.time_since_epoch())))
+        throw Failure(fmt::format("the clock stays within the years 1 to 9999, and is at {} now", FormatDate(now)));
+    Calendar::Shift(FromSeconds(by));
 }
 
 void CheatCommand(Driver& driver, const Arguments& arguments) {

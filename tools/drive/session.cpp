@@ -22,7 +22,7 @@ namespace {
 DateTime ParseMoment(std::string text) {
     std::erase_if(text, [](char c) { return c == '-' || c == 'T' || c == ':'; });
     const std::optional<DateTime> moment = ParseDate(text);
-    return moment ? *moment : throw Failure("--now takes a moment such as 2027-01-04T12:00:00");
+    return moment ? *moment : throw Failure("--now takes a moment of the years 1 to 9999, such as 2027-01-04T12:00:00");
 }
 
 /// Stores a new player's record with the file's fields in place of its own.

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/time_manager.h"
 #include "game/hero/health/health_bar.h"
 #include "game/hero/health/health_controller.h"
 #include "game/hero/player_controller.h"
@@ -33,6 +34,9 @@ Json State(Driver& driver) {
     Json state;
     state["scene"] = Scenes::ActiveIndex();
     state["timeScale"] = Time::Scale();
+    state["holds"] = Json::array();
+    for (const game::TimeHold hold : game::TimeManager::Holds())
+        state["holds"].push_back(EnumName(hold));
     state["controls"] = TouchableControls().size();
     if (const auto generator = game::EnemyGenerator::Instance()) {
         state["wave"] = generator->CurrentWave();

@@ -1,8 +1,10 @@
 #include "engine/audio/mixer.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
 #include <span>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -12,6 +14,19 @@ constexpr std::uintmax_t LongFileSize = 64 * 1024;
 
 /// Makes up for what a mono effect loses by being shared between two speakers.
 constexpr float MasterGain = 1.4f;
+
+/// A source's gain goes to a new value in a straight line over the next update of the device, some 5 to 45 ms; after
+/// this long the fade to silence is surely over.
+constexpr int64_t FadeNanoseconds = 100'000'000;
+/// At most this many sources fade at once; beyond, the oldest is cut short.
+constexpr size_t MostFading = 64;
+
+ALuint NewSource() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    return source;
+}
 
 /// A broken file is reported where the samples are taken.
 void Decode(const std::filesystem::path& file, std::promise<Samples>& decoded) {
@@ -31,10 +46,8 @@ Mixer::Mixer(ALCdevice* device, std::vector<ALCint> attributes) : _device(device
         throw std::runtime_error("There is no sound device");
     alcMakeContextCurrent(_context);
     alListenerf(AL_GAIN, MasterGain);
-    for (Voice& voice : _voices) {
-        alGenSources(1, &voice.Source);
-        alSourcei(voice.Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    }
+    for (Voice& voice : _voices)
+        voice.Source = NewSource();
 }
 
 Mixer::~Mixer() {
@@ -47,6 +60,10 @@ Mixer::~Mixer() {
         _preparation.Worker.wait();
     for (const Voice& voice : _voices)
         alDeleteSources(1, &voice.Source);
+    for (const Fading& fading : _fading)
+        alDeleteSources(1, &fading.Source);
+    for (const ALuint source : _spare)
+        alDeleteSources(1, &source);
     for (const auto& [file, sound] : _sounds)
         alDeleteBuffers(1, &sound.Buffer);
     alcMakeContextCurrent(nullptr);
@@ -126,10 +143,30 @@ void Mixer::Retune(const AudioChannel& channel) {
     }
 }
 
+void Mixer::FadeOutAll() {
+    using namespace std::chrono;
+    alListenerf(AL_GAIN, 0);
+    const int64_t faded = Clock() + FadeNanoseconds;
+    const auto latest = steady_clock::now() + nanoseconds(2 * FadeNanoseconds);
+    while (Clock() < faded && steady_clock::now() < latest)
+        std::this_thread::sleep_for(milliseconds(5));
+}
+
+void Mixer::FadeIn() {
+    alListenerf(AL_GAIN, MasterGain);
+}
+
 void Mixer::StartDecoded(bool mayWait) {
     for (Voice& voice : _voices)
         if (voice.Awaited)
             StartIfDecoded(voice, mayWait);
+    const int64_t now = Clock();
+    const auto over = std::ranges::find_if(_fading, [&](const Fading& fading) { return fading.Until > now; });
+    for (auto fading = _fading.begin(); fading != over; ++fading) {
+        alSourceStop(fading->Source);
+        _spare.push_back(fading->Source);
+    }
+    _fading.erase(_fading.begin(), over);
 }
 
 Mixer::Sound& Mixer::SoundOf(const AudioClip& clip) {
@@ -176,8 +213,36 @@ void Mixer::Upload(Sound& sound) {
 }
 
 void Mixer::Stop(Voice& voice) {
-    alSourceStop(voice.Source);
-    voice = {voice.Source};
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        alSourceStop(voice.Source);
+        voice = {voice.Source};
+        return;
+    }
+    alSourcef(voice.Source, AL_GAIN, 0);
+    _fading.push_back({voice.Source, Clock() + FadeNanoseconds});
+    voice = {SpareSource()};
+}
+
+ALuint Mixer::SpareSource() {
+    if (!_spare.empty()) {
+        const ALuint source = _spare.back();
+        _spare.pop_back();
+        return source;
+    }
+    if (_fading.size() < MostFading)
+        return NewSource();
+    const ALuint source = _fading.front().Source;
+    _fading.erase(_fading.begin());
+    alSourceStop(source);
+    return source;
+}
+
+int64_t Mixer::Clock() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(_device.get(), ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return nanoseconds;
 }
 
 } // namespace engine

@@ -30,12 +30,20 @@ public:
     void Prepare(std::span<const AudioClip* const> clips);
     /// When every voice is busy, the oldest one-shot makes way. A clip that cannot be decoded is logged, once.
     void Play(const AudioChannel& channel, const AudioClip& clip, bool isLoop);
+    /// What stops fades out over the device's next update: cut off, it would tick.
     void StopLoop(const AudioChannel& channel);
     void StopAll(const AudioChannel& channel);
     /// Hands the channel's volume and pitch to its voices.
     void Retune(const AudioChannel& channel);
 
-    /// Starts the voices whose clips have been decoded meanwhile; with `mayWait`, all that are waiting.
+    /// Brings the whole mix to silence as a stop does, and waits, a fifth of a second at most, until the device has
+    /// played that. Only a device that plays by itself can be waited for: the loopback's clock moves as it is heard.
+    void FadeOutAll();
+    /// Undoes `FadeOutAll`, with a fade in.
+    void FadeIn();
+
+    /// Starts the voices whose clips have been decoded meanwhile; with `mayWait`, all that are waiting. Ends the
+    /// fades that are over.
     void StartDecoded(bool mayWait);
 
 private:
@@ -45,6 +53,12 @@ private:
         std::filesystem::path File;
         std::future<Samples> Decoding; ///< Valid until its result has been taken.
         ALuint Buffer = 0;             ///< 0 for a broken clip.
+    };
+
+    /// A source on its way to silence, for a voice that has been stopped.
+    struct Fading {
+        ALuint Source = 0;
+        int64_t Until = 0; ///< Nanoseconds on the device's clock.
     };
 
     struct Voice {
@@ -72,11 +86,16 @@ private:
     Voice& FreeVoice();
     void StartIfDecoded(Voice& voice, bool mayWait);
     static void Upload(Sound& sound);
-    static void Stop(Voice& voice);
+    void Stop(Voice& voice);
+    /// One that plays nothing.
+    ALuint SpareSource();
+    int64_t Clock() const;
 
     std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> _device;
     ALCcontext* _context = nullptr;
     std::array<Voice, 32> _voices;
+    std::vector<Fading> _fading; ///< The oldest first.
+    std::vector<ALuint> _spare;
     std::unordered_map<std::string, Sound> _sounds;
     uint64_t _turn = 0;
     Preparation _preparation;

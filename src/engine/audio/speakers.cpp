@@ -11,6 +11,13 @@ namespace {
 struct State {
     std::optional<Mixer> Output;
     bool IsLoopback = false;
+    bool IsPaused = false; ///< Then already silent.
+
+    /// Closed in the middle of a sound, the speakers would tick.
+    ~State() {
+        if (Output && !IsLoopback && !IsPaused)
+            Output->FadeOutAll();
+    }
 };
 
 Global<State> state;
@@ -58,8 +65,17 @@ void Speakers::Advance() {
 }
 
 void Speakers::SetPaused(bool isPaused) {
-    if (state->Output && !state->IsLoopback)
-        (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(state->Output->Device());
+    if (!state->Output || state->IsLoopback)
+        return;
+    Mixer& output = *state->Output;
+    state->IsPaused = isPaused;
+    if (isPaused) {
+        output.FadeOutAll();
+        alcDevicePauseSOFT(output.Device());
+    } else {
+        alcDeviceResumeSOFT(output.Device());
+        output.FadeIn();
+    }
 }
 
 } // namespace engine

@@ -44,6 +44,7 @@ void Calendar::Shift(TimeSpan by) {
 }
 
 std::string FormatDate(DateTime time) {
+    time = std::clamp(time, EarliestDate, LatestDate);
     const year_month_day date(floor<days>(time));
     return fmt::format("{:04}{:02}{:02}{}", int(date.year()), unsigned(date.month()), unsigned(date.day()),
                        FormatSpan(time - StartOfDay(time), "hhmmss"));
@@ -74,19 +75,37 @@ double TotalSeconds(TimeSpan span) {
 }
 
 std::string FormatSpan(TimeSpan span, std::string_view pattern) {
-    const int64_t total = duration_cast<seconds>(abs(span)).count();
-    const std::array<std::pair<std::string_view, int64_t>, 4> parts{
-        {{"dd", total / 86400}, {"hh", total / 3600 % 24}, {"mm", total / 60 % 60}, {"ss", total % 60}}};
-    std::string text;
-    for (size_t at = 0; at < pattern.size(); ++at) {
-        const auto part = std::ranges::find(parts, pattern.substr(at, 2), &decltype(parts)::value_type::first);
-        if (part != parts.end()) {
-            text += fmt::format("{:02}", part->second);
-            ++at;
-        } else {
-            text += pattern[pattern[at] == '\\' && at + 1 < pattern.size() ? ++at : at];
+    struct Part {
+        std::string_view Name;
+        int64_t Seconds;
+        int64_t Wrap; ///< Where it starts again at 0, when a larger part is shown.
+    };
+    static constexpr std::array<Part, 4> parts{{{"dd", 86400, 0}, {"hh", 3600, 24}, {"mm", 60, 60}, {"ss", 1, 60}}};
+    // Calls `write` with each plain character, or with the part that stands at that place.
+    const auto read = [pattern](const auto& write) {
+        for (size_t at = 0; at < pattern.size(); ++at) {
+            const auto part = std::ranges::find(parts, pattern.substr(at, 2), &Part::Name);
+            if (part != parts.end()) {
+                write('\0', &*part);
+                ++at;
+            } else {
+                write(pattern[pattern[at] == '\\' && at + 1 < pattern.size() ? ++at : at], nullptr);
+            }
         }
-    }
+    };
+    int64_t largest = 0;
+    read([&](char, const Part* part) { largest = part ? std::max(largest, part->Seconds) : largest; });
+
+    const int64_t total = duration_cast<seconds>(abs(span)).count();
+    std::string text;
+    read([&](char plain, const Part* part) {
+        if (!part)
+            text += plain;
+        else if (part->Seconds == largest)
+            text += fmt::format("{:02}", total / part->Seconds);
+        else
+            text += fmt::format("{:02}", total / part->Seconds % part->Wrap);
+    });
     return text;
 }
 

@@ -17,8 +17,7 @@
 namespace engine {
 namespace {
 
-constexpr glm::ivec2 SmallestWindow{216, 384};
-/// Of the desktop's free height; the rest is for the title bar.
+/// Of the desktop's free room; the rest is for the title bar and the frame.
 constexpr float LargestShareOfDesktop = 0.94f;
 constexpr int PausedPollMilliseconds = 200;
 
@@ -30,22 +29,57 @@ void OnSignal(int signal) {
     std::signal(signal, SIG_DFL);
 }
 
-glm::ivec2 FitToDesktop(glm::ivec2 size) {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h)
-        return size;
-    return Vector2(size) * (static_cast<float>(desktop.h) * LargestShareOfDesktop / static_cast<float>(size.y));
+/// SDL's stand-ins for a display, which draw where nobody sees.
+bool IsUnseen(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy";
+}
+
+/// Without a folder to look in, Wayland's library can find no display, and says so on standard error, in a line of
+/// its own beside the game's. SDL is then left to try its other drivers, unless the player has named them.
+void SkipWaylandWithoutItsFolder() {
+    const auto isSet = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && value[0] != '\0';
+    };
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (isSet("SDL_VIDEODRIVER") || isSet("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/'))
+        return;
+    std::string others;
+    for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver)
+        if (const std::string_view name = SDL_GetVideoDriver(driver); name != "wayland")
+            others.append(others.empty() ? "" : ",").append(name);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 } // namespace
 
-Window::Window(Engine& engine, const WindowOptions& options) : _engine(engine), _window(gl::context::Require()) {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        Log::Warning("There is no display: the game runs unseen");
+glm::ivec2 Window::FitToDesktop(glm::ivec2 size, glm::ivec2 desktop) {
+    const Vector2 room = Vector2(desktop) * LargestShareOfDesktop;
+    const float scale = std::min({1.f, room.x / static_cast<float>(size.x), room.y / static_cast<float>(size.y)});
+    if (scale < 1)
+        size = glm::ivec2(glm::floor(Vector2(size) * scale));
+    return glm::max(size, SmallestSize);
+}
 
-    const glm::ivec2 size = FitToDesktop(options.Size);
+bool Window::HasDisplay() {
+    SkipWaylandWithoutItsFolder();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const bool isSeen = !IsUnseen(SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isSeen;
+}
+
+Window::Window(Engine& engine, const WindowOptions& options) : _engine(engine), _window(gl::context::Require()) {
+    if (IsUnseen(SDL_GetCurrentVideoDriver()))
+        Log::Warning("There is no display: the window is drawn unseen");
+
+    SDL_Rect desktop;
+    const glm::ivec2 size = SDL_GetDisplayUsableBounds(0, &desktop) == 0
+                                ? FitToDesktop(options.Size, {desktop.w, desktop.h})
+                                : glm::max(options.Size, SmallestSize);
     SDL_SetWindowTitle(_window, options.Title.c_str());
-    SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
+    SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
     SDL_SetWindowSize(_window, size.x, size.y);
     SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SetIcon(options.Icon);

@@ -16,7 +16,8 @@ class Engine;
 struct WindowOptions {
     std::string Title;
     std::string Icon; ///< A texture's content path; may be empty.
-    /// In the desktop's units. A window that would not fit the desktop is made smaller, in the same shape.
+    /// In the desktop's units. A window that would not fit the desktop is made smaller, in the same shape; none is
+    /// smaller than `Window::SmallestSize`.
     glm::ivec2 Size{Screen::DefaultWidth, Screen::DefaultHeight};
     bool IsFullscreen = false;
 };
@@ -25,6 +26,13 @@ struct WindowOptions {
 /// and pauses it while the window is minimised or the application is in the background.
 class Window {
 public:
+    static constexpr glm::ivec2 SmallestSize{216, 384}; ///< In the desktop's units.
+
+    /// Whether a display answers. Where none does, a window can still be drawn, offscreen, but nobody sees it.
+    static bool HasDisplay();
+    /// The size of a window asked to be `size` on a desktop whose free room is `desktop`.
+    static glm::ivec2 FitToDesktop(glm::ivec2 size, glm::ivec2 desktop);
+
     /// Shows the window and gives `Screen` its size. Throws `GraphicsUnavailable`.
     Window(Engine& engine, const WindowOptions& options);
     Window(const Window&) = delete;

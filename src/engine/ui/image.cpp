@@ -24,6 +24,11 @@ Rect Centered(Vector2 shares) {
     return {(1.f - shares) / 2.f, shares};
 }
 
+/// A window of `shares` of the whole, that lies on the point `at` of it, as an anchor lies on its parent.
+Rect Aligned(Vector2 shares, Vector2 at) {
+    return {(1.f - shares) * at, shares};
+}
+
 Rect FilledShare(FillDirection direction, float amount) {
     switch (direction) {
     case FillDirection::Right: return {{0, 0}, {amount, 1}};
@@ -47,8 +52,8 @@ void DrawTiles(const Pen& pen, const Rect& rect, Vector2 tile, Brush brush) {
 
 void Image::Bind(Fields& fields) {
     Graphic::Bind(fields);
-    fields.Add("sprite, material, mode, spriteScale, fill, amount", _sprite, _material, _mode, _spriteScale, _fill,
-               _amount);
+    fields.Add("sprite, material, mode, align, spriteScale, fill, amount", _sprite, _material, _mode, _align,
+               _spriteScale, _fill, _amount);
 }
 
 void Image::SetSprite(Asset<Sprite> sprite) {
@@ -108,7 +113,7 @@ void Image::Draw(const Pen& pen, const Rect& rect) const {
         if (_mode == ImageMode::Auto)
             shown = PartOf(rect, Centered(scale / scales));
         else if (_mode == ImageMode::Cover)
-            uv = Centered(scales / scale);
+            uv = Aligned(scales / scale, AreaOf(_align).Center());
         brush.Image = &sprite->TextureFor(pen.Detail() * scale);
     }
 

@@ -12,7 +12,7 @@ class Texture;
 enum class ImageMode {
     Auto,    ///< Sliced if the sprite has a border; otherwise as large as fits, in its own proportions.
     Stretch, ///< Sliced if it has a border; otherwise pulled to the edges.
-    Cover,   ///< In its own proportions, with what overhangs cut off.
+    Cover,   ///< In its own proportions, with what overhangs cut off; the part that `align` names stays in view.
     Tile
 };
 
@@ -46,7 +46,8 @@ private:
     Asset<Sprite> _sprite;
     Asset<Material> _material;
     ImageMode _mode = ImageMode::Auto;
-    float _spriteScale = 1; ///< Of a sliced sprite's border, or of a tile.
+    Anchor _align = Anchor::Center; ///< Of a covering sprite.
+    float _spriteScale = 1;         ///< Of a sliced sprite's border, or of a tile.
     FillDirection _fill = FillDirection::Right;
     float _amount = 1;
     bool _isBlank = false;

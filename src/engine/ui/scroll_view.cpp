@@ -12,11 +12,12 @@ constexpr float SpeedSmoothing = 20;   ///< The same for the lag of the measured
 constexpr float Overstretch = 0.35f;   ///< How far the content follows the finger beyond an end.
 constexpr float SlowestGlide = 12;     ///< Reference units a second.
 constexpr float SettledDistance = 0.5; ///< Reference units.
+constexpr float HiddenDistance = 8;    ///< Reference units of content past an edge that count as more to see.
 
 } // namespace
 
 void ScrollView::Bind(Fields& fields) {
-    fields.Add("content, horizontal", _content, _isHorizontal);
+    fields.Add("content, horizontal, before, after", _content, _isHorizontal, _before, _after);
 }
 
 ScrollView::Ends ScrollView::FindEnds() const {
@@ -82,7 +83,25 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
         _finger.reset();
 }
 
+void ScrollView::ShowWhatIsHidden() const {
+    if (!_before && !_after)
+        return;
+    const Ends ends = FindEnds();
+    // How far the content has moved from showing its low end (the bottom or the left one) towards its high end.
+    const float range = std::abs(ends.High - ends.Low);
+    const float moved = ends.High < ends.Low ? ends.Low - Offset() : Offset() - ends.Low;
+    const bool isLowHidden = range > 0 && moved > HiddenDistance;
+    const bool isHighHidden = range > 0 && range - moved > HiddenDistance;
+    const auto show = [](const Ref<SceneObject>& hint, bool isShown) {
+        if (hint && hint->IsActive() != isShown)
+            hint->SetActive(isShown);
+    };
+    show(_before, _isHorizontal ? isLowHidden : isHighHidden);
+    show(_after, _isHorizontal ? isHighHidden : isLowHidden);
+}
+
 void ScrollView::OnFrame() {
+    ShowWhatIsHidden();
     const float delta = Time::UnscaledDelta();
     if (delta <= 0)
         return;

@@ -6,7 +6,9 @@
 namespace engine {
 
 /// Lets a finger slide its content, a child element, along one axis. The content glides on when let go, and springs
-/// back from beyond its ends. A `Mask` on the same object hides what is outside.
+/// back from beyond its ends. A `Mask` on the same object hides what is outside. `before` and `after`, if given, are
+/// shown while some of the content lies hidden above or to the left, and below or to the right, so that a list that
+/// happens to end at its edge still says that it goes on.
 class ScrollView final : public Widget, public DragHandler {
 public:
     void Bind(Fields& fields) override;
@@ -31,6 +33,7 @@ private:
 
     void OnFrame() override;
     void OnDisable() override;
+    void ShowWhatIsHidden() const;
 
     int Axis() const { return _isHorizontal ? 0 : 1; }
     Ends FindEnds() const;
@@ -39,6 +42,8 @@ private:
 
     Ref<Element> _content;
     bool _isHorizontal = false;
+    Ref<SceneObject> _before; ///< Optional.
+    Ref<SceneObject> _after;  ///< Optional.
     std::optional<FingerId> _finger;
     float _grip = 0; ///< From the finger to the content's anchored position.
     float _lastOffset = 0;

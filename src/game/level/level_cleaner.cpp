@@ -1,6 +1,7 @@
 #include "game/level/level_cleaner.h"
 
 #include "game/data/data_manager.h"
+#include "game/foundation/time_manager.h"
 #include "game/hero/effects/effects_manager.h"
 #include "game/hero/pickups/pick_up.h"
 #include "game/hero/player_controller.h"
@@ -28,7 +29,7 @@ void ReturnAll(std::vector<Ref<T>>& registry) {
 void LevelCleaner::Clean() {
     _isCleaned = true;
     UpdateLevelSave();
-    Time::SetScale(1);
+    TimeManager::Reset();
 
     ReturnAll(PickUp::PickUps());
     ReturnAll(Enemy::Enemys());

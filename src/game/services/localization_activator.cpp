@@ -19,7 +19,7 @@ Routine LocalizationActivator::Init() {
     SystemLanguage language = _waitsForData ? Data().PlayerDataManager().Language() : SaveData::Current().Language;
     if (language == SystemLanguage::Unknown || !Contains(EnumValues<SystemLanguage>(), language))
         language = platform::Current().Device->Info().Language;
-    Log::Info("{0}", language);
+    Log::Info("Application.systemLanguage = {0}", language);
 
     LocalizationManager::Read();
     LocalizationManager::SetFontsToChange(_fontsToChange);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -43,19 +44,45 @@ private:
     int _descriptor;
 };
 
+/// Where HOME says, or else the home of the user's account: the folder that the game happens to be started from is
+/// no place for progress.
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return home;
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_dir && account->pw_dir[0] == '/')
+        return account->pw_dir;
+    throw std::runtime_error(
+        "There is no home folder to keep progress in: set HOME, or choose a folder with --data-dir");
+}
+
+/// Makes a file in the folder and removes it again. Only this shows that the folder can be written: the owner, the
+/// mode and the mount all have a say.
+void CheckWritable(const fs::path& folder) {
+    std::string probe = folder / ".written-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category());
+    close(descriptor);
+    unlink(probe.c_str());
+}
+
 } // namespace
 
 fs::path DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return fs::path(data) / "quelmark";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/quelmark";
+    return HomeFolder() / ".local/share/quelmark";
 }
 
-// A folder that cannot be made or opened is not refused: the game can be played, and each failed write is logged.
 DataFolderLock::DataFolderLock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    try {
+        fs::create_directories(folder);
+        CheckWritable(folder);
+    } catch (const std::system_error& error) {
+        // Played on, the game would lose everything won, and say so only in its log.
+        throw std::runtime_error(
+            fmt::format("Progress cannot be kept in {}: {}", folder.string(), error.code().message()));
+    }
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);

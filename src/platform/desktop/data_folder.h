@@ -5,13 +5,15 @@
 
 namespace platform {
 
-/// Where this user's progress is kept: quelmark in the XDG data folder.
+/// Where this user's progress is kept: quelmark in the XDG data folder. Throws, with a message for the player, if the
+/// user has no home folder.
 std::filesystem::path DefaultDataFolder();
 
 /// Makes the folder if need be, and holds it against other processes for as long as it exists.
 class DataFolderLock {
 public:
-    /// Throws, with a message for the player, if another process holds it.
+    /// Throws, with a message for the player that names the folder, if it cannot be made or written, or if another
+    /// process holds it.
     explicit DataFolderLock(const std::filesystem::path& folder);
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();

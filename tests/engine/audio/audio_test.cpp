@@ -86,6 +86,52 @@ TEST_F(Audio, ALoopOutlastsAFloodOfOneShotsButNotItsChannel) {
     EXPECT_LT(Level(), 0.001f);
 }
 
+/// The next `seconds` of the mix as the driver hears it, a frame at a time.
+std::vector<float> ListenByFrames(float seconds) {
+    std::vector<float> mix;
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+        const std::vector<float> part = Speakers::Listen(1 / 60.f);
+        mix.insert(mix.end(), part.begin(), part.end());
+    }
+    return mix;
+}
+
+TEST_F(Audio, WhatIsStoppedFadesOutInAFrameRatherThanTicking) {
+    Speakers::OpenLoopback();
+    const Asset<AudioClip> tone = Clip("tone", ToneFile(1, 0.4f));
+    const Asset<AudioClip> silence = Clip("silence", ToneFile(1, 0));
+    const struct {
+        const char* Name;
+        bool HasOneShot;
+        std::function<void(AudioChannel&)> Stop;
+    } Stops[] = {{"a loop stopped", false, [](AudioChannel& channel) { channel.StopLoop(); }},
+                 {"a loop replaced", false, [&](AudioChannel& channel) { channel.PlayLoop(silence); }},
+                 {"the channel gone", true, [](AudioChannel& channel) { channel.Object().Destroy(); }}};
+    for (const auto& [name, hasOneShot, stop] : Stops) {
+        AudioChannel& channel = NewChannel();
+        channel.PlayLoop(tone);
+        if (hasOneShot)
+            channel.PlayOnce(tone);
+        ListenByFrames(0.1f);
+        const float full = Level();
+        stop(channel);
+        Step();
+        const std::vector<float> mix = ListenByFrames(0.2f);
+
+        // A sine of 440 Hz moves by at most a sixteenth of its peak from one sample to the next; a cut by all of it.
+        float largestStep = 0;
+        size_t sounding = 0;
+        for (size_t left = 2; left < mix.size(); left += 2) {
+            largestStep = std::max(largestStep, std::abs(mix[left] - mix[left - 2]));
+            if (std::abs(mix[left]) > 1e-5f)
+                sounding = left / 2;
+        }
+        EXPECT_LT(largestStep, full / 12) << name;
+        EXPECT_LT(sounding, Speakers::LoopbackRate / 30) << name << ": silent within two frames";
+        EXPECT_LT(std::abs(mix[sounding * 2]), 0.001f) << name << ": no step into silence above -60 dBFS";
+    }
+}
+
 TEST_F(Audio, ABrokenFileIsLoggedOnceByName) {
     Speakers::OpenLoopback();
     AudioChannel& channel = NewChannel();

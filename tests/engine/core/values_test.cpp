@@ -63,10 +63,35 @@ TEST(Formatting, FollowsNumberStylesAndBearsBadPatterns) {
     EXPECT_EQ(FormatSpan(FromSeconds(90061.9), "dd hh\\:mm\\:ss"), "01 01:01:01");
 }
 
+TEST(Formatting, ASpanKeepsWhatItsPatternHasNoPartFor) {
+    const std::tuple<double, const char*, const char*> spans[] = {
+        {366 * 86400 + 3, "hh:mm:ss", "8784:00:03"},
+        {2 * 3600 + 62, "mm:ss", "121:02"},
+        {400 * 86400 + 3661, "dd:hh:mm:ss", "400:01:01:01"},
+        {-59, "mm:ss", "00:59"},
+    };
+    for (const auto& [seconds, pattern, text] : spans)
+        EXPECT_EQ(FormatSpan(FromSeconds(seconds), pattern), text) << pattern;
+}
+
 TEST(Dates, OnlyFourteenDigitsOfARealDayParse) {
     for (auto text : {"", "2027010412000", "20270230120000", "2027-01-04T120", "+0270104120000", "20270104240000"})
         EXPECT_FALSE(ParseDate(text)) << text;
     EXPECT_EQ(FormatDate(*ParseDate("20280229235959")), "20280229235959");
+}
+
+TEST(Dates, WhatIsWrittenIsReadBackEvenBeyondTheYearsItHolds) {
+    using namespace std::chrono_literals;
+    const std::pair<DateTime, const char*> times[] = {
+        {EarliestDate - 16h, "00010101000000"},
+        {LatestDate + 1min, "99991231235959"},
+        {LatestDate + 24h * 366 * 100, "99991231235959"},
+        {EarliestDate, "00010101000000"},
+    };
+    for (const auto& [time, text] : times) {
+        EXPECT_EQ(FormatDate(time), text);
+        EXPECT_TRUE(ParseDate(FormatDate(time))) << text;
+    }
 }
 
 } // namespace

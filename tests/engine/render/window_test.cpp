@@ -51,6 +51,16 @@ TEST_F(Windows, HandOnTouchesPausesAndTheQuitAndKeepTheFrameRate) {
     window.Run();
 }
 
+TEST(WindowSizes, FitTheDesktopBothWaysInTheirShapeAndNeverBelowTheSmallest) {
+    constexpr struct {
+        glm::ivec2 Wanted, Desktop, Opened;
+    } Cases[] = {{{540, 960}, {1920, 1080}, {540, 960}},    {{4000, 900}, {1920, 1080}, {1804, 406}},
+                 {{1000, 2000}, {1920, 1080}, {507, 1015}}, {{8192, 8192}, {1280, 720}, {676, 676}},
+                 {{100, 100}, {1920, 1080}, {216, 384}},    {{4000, 200}, {1920, 1080}, {1804, 384}}};
+    for (const auto& [wanted, desktop, opened] : Cases)
+        EXPECT_EQ(Window::FitToDesktop(wanted, desktop), opened) << wanted.x << "x" << wanted.y;
+}
+
 TEST(WindowsDeathTest, WithoutADriverTheMessageIsPlain) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto open = [] {

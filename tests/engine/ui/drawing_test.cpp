@@ -37,6 +37,18 @@ TEST_F(Drawing, FillsMasksAndGroupsShowTheRightPixels) {
     }
 }
 
+TEST_F(Drawing, ACoveringImageKeepsThePartThatItsAlignNamesInView) {
+    // The gradient is opaque white at its top and clear at its bottom; a square shows an eighth of its height.
+    const std::pair<const char*, int> cases[] = {{"Top", 239}, {"Center", 128}, {"Bottom", 16}};
+    for (const auto& [align, red] : cases) {
+        Show(fmt::format(
+            "  Back: {{Image: {{color: black}}}}\n"
+            "  A: {{Element: {{size: 400}}, Image: {{sprite: sprites/kit/gradient, mode: Cover, align: {}}}}}",
+            align));
+        EXPECT_NEAR(RedAt(Graphics::Capture(), {0, 0}), red, 12) << align;
+    }
+}
+
 TEST_F(Drawing, TextOfEveryScriptIsColouredOutlinedAndInsideItsBox) {
     for (const char* text : {"Waves", "Очень длинное название", "僵尸来了僵尸来了僵尸来了"}) {
         Show(fmt::format(R"(

@@ -151,6 +151,54 @@ TEST_F(Touching, AListScrollsInsteadOfClickingAndSpringsBackFromItsEnds) {
     EXPECT_EQ(BoxOf("List/Content")[1], BoxOf("List")[1]);
 }
 
+TEST_F(Touching, AListShowsWhichWaysItGoesOnPastItsEdges) {
+    Time::SetScale(0);
+    Show(R"(
+  List:
+    extends: ui/kit/scroll_list
+    Element: {anchor: Top, size: 600}
+    ScrollView: {before: ./Before, after: ./After}
+    children:
+      Content: {children: {Item: {extends: ui/kit/button, copies: 10}}}
+      Before: {Element: {anchor: StretchTop, size: 40}, Image: {}}
+      After: {Element: {anchor: StretchBottom, size: 40}, Image: {}}
+  Row:
+    extends: ui/kit/scroll_row
+    Element: {anchor: Bottom, size: [600, 200]}
+    ScrollView: {before: ./Before, after: ./After}
+    children:
+      Content: {children: {Item: {extends: ui/kit/round_button, copies: 10}}}
+      Before: {Element: {anchor: StretchLeft, size: 40}, Image: {}}
+      After: {Element: {anchor: StretchRight, size: 40}, Image: {}}
+  Short:
+    extends: ui/kit/scroll_list
+    Element: {size: 600}
+    ScrollView: {after: ./After}
+    children:
+      Content: {children: {Item: {extends: ui/kit/button, copies: 2}}}
+      After: {Element: {anchor: StretchBottom, size: 40}, Image: {}})");
+    const auto shown = [this](std::string_view list) {
+        return std::pair(At(fmt::format("{}/Before", list)).IsActive(), At(fmt::format("{}/After", list)).IsActive());
+    };
+    // A list starts at its top and a row at its left end: at 1 and at 0.
+    const struct {
+        std::string_view List;
+        float Position;
+        std::pair<bool, bool> Shown;
+    } cases[] = {
+        {"List", 1, {false, true}}, {"List", 0.5f, {true, true}}, {"List", 0, {true, false}},
+        {"Row", 0, {false, true}},  {"Row", 0.5f, {true, true}},  {"Row", 1, {true, false}},
+    };
+    for (const auto& each : cases) {
+        Get<ScrollView>(each.List).SetNormalizedPosition(each.Position);
+        Step();
+        EXPECT_EQ(shown(each.List), each.Shown) << each.List << " at " << each.Position;
+    }
+    // What fits says nothing.
+    Step();
+    EXPECT_FALSE(At("Short/After").IsActive());
+}
+
 TEST_F(Touching, TheKitsSliderToggleAndDropdownTakeAValue) {
     Show(R"(
   Dropdown: {extends: ui/kit/dropdown, Element: {anchor: Bottom}, Dropdown: {options: [One, Two]}}

@@ -1,5 +1,8 @@
+#include "drive/driver.h"
 #include "game/data/data_manager.h"
+#include "game/data/settings/shop_content.h"
 #include "game/foundation/events/events.h"
+#include "game/services/tasks/achievements_manager.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -134,8 +137,8 @@ TEST_F(Progress, EnergyFollowsTheCalendarAcrossRestarts) {
 
     const std::tuple<TimeSpan, int, const char*> absences[] = {
         {9min + 59s, 10, "less than a period"}, {15min + 1s, 12, "two and a half periods"},
-        {9min, 12, "the half was lost"},        {-48h, 12, "the clock set back"},
-        {48h + 1min, 13, "and forward again"},  {24h * 365 * 500, 25, "the ceiling"}};
+        {9min, 12, "the half was lost"},        {-48h, 12, "the clock set back, so that the refill is now"},
+        {10min + 1s, 13, "a period later"},     {24h * 365 * 500, 25, "the ceiling"}};
     for (const auto& [absence, energy, why] : absences) {
         ComeBackAfter(absence);
         Wallet().CheckAddEnergy();
@@ -152,12 +155,81 @@ TEST_F(Progress, DailyPrizesAndTimersRunOnLocalTimeThroughMidnight) {
     ComeBackAfter(0s);
     Daily().NextDayReward();
     Data().TimersDataManager().SetTimer(TimerId::ShopScPackFree, Calendar::LocalNow() + 30min);
-    for (const auto& [absence, left] : {std::pair{2min, 28min}, {-60min, 88min}, {88min, 0min}}) {
+    // Set back, the clock is earlier than the reward's time, which then counts as that moment.
+    for (const auto& [absence, left, reward] : {std::tuple{2min, 28min, "20270105235900"},
+                                                {-60min, 88min, "20270105230100"},
+                                                {88min, 0min, "20270105230100"}}) {
         ComeBackAfter(absence);
-        EXPECT_EQ(FormatDate(Daily().NextRewardTime()), "20270105235900");
+        EXPECT_EQ(FormatDate(Daily().NextRewardTime()), reward);
         EXPECT_EQ(FormatDate(Daily().NextChestTime()), "20270105075900");
         EXPECT_EQ(Data().TimersDataManager().TimeLeft(TimerId::ShopScPackFree), left);
         EXPECT_EQ(Data().TimersDataManager().IsPassed(TimerId::ShopScPackFree), left == 0min);
+    }
+}
+
+TEST_F(Progress, TimesStoredWhileTheClockRanAheadHoldNoWaitLongerThanItsOwn) {
+    constexpr auto Year = 24h * 365;
+    const int freeMinutes = ShopContent::Get().ShopData().EnergyFreePackMinutes;
+    Calendar::Shift(Year);
+    Wallet().CheckAddEnergy();
+    Wallet().AddEnergy(-20);
+    Daily().NextChestTime();
+    Daily().NextDayChest();
+    Daily().NextDayReward();
+    Data().AchievementsManager().CheckReset();
+    Data().TimersDataManager().SetTimer(TimerId::ShopEnergyPackFree,
+                                        Calendar::LocalNow() + std::chrono::minutes(freeMinutes));
+
+    ComeBackAfter(-Year);
+    const auto waits = [&] {
+        const DateTime now = Calendar::LocalNow();
+        AchievementsManager& tasks = Data().AchievementsManager();
+        return std::vector<std::tuple<const char*, TimeSpan, TimeSpan>>{
+            {"the daily chest", Daily().NextChestTime() - now, 24h},
+            {"the daily reward", Daily().NextRewardTime() - now, 24h},
+            {"the daily tasks", tasks.ResetDate(false) - now, 24h},
+            {"the weekly tasks", tasks.ResetDate(true) - now, 7 * 24h},
+            {"the free energy", Data().TimersDataManager().TimeLeft(TimerId::ShopEnergyPackFree),
+             std::chrono::minutes(freeMinutes)}};
+    };
+    for (const auto& [what, wait, period] : waits()) {
+        EXPECT_LE(wait, period) << what;
+        EXPECT_GT(wait, period - 1min) << what;
+    }
+    const TimeSpan refill = FromSeconds(Data().StaticData().UpdateEnergyTime());
+    EXPECT_LE(Wallet().LastUpdateEnergyTime() + refill - Calendar::UtcNow(), refill) << "the energy";
+    const std::string logged = Logged();
+    EXPECT_EQ(std::ranges::count_if(Split(logged, '\n'),
+                                    [](std::string_view line) { return line.find("ahead of the clock") != line.npos; }),
+              std::ssize(waits()) + 1)
+        << "each is said once";
+
+    ComeBackAfter(refill + 1s);
+    Wallet().CheckAddEnergy();
+    EXPECT_EQ(Wallet().Energy(), 11);
+    for (const auto& [what, wait, period] : waits())
+        EXPECT_LT(wait, period - refill) << what << " is stored as it was corrected";
+}
+
+TEST_F(Progress, AtEitherEndOfTheCalendarEveryStoredDateCanBeReadBack) {
+    for (const DateTime start : {EarliestDate, LatestDate - 30s}) {
+        Restart();
+        Calendar::Simulate(start);
+        StartData();
+        EXPECT_NO_THROW(Daily().NextChestTime());
+        EXPECT_NO_THROW(Daily().NextRewardTime());
+        EXPECT_THROW(Drive(start == EarliestDate ? "clock -1" : "clock 60"), drive::Failure);
+        // The device's clock is not stopped so.
+        Calendar::Shift(1min);
+        Wallet().CheckAddEnergy();
+        Daily().NextDayReward();
+        Data().TimersDataManager().SetTimer(TimerId::ShopScPackFree, Calendar::LocalNow() + 30min);
+        const SaveData& record = Data().SaveData();
+        for (const std::string& stored :
+             {record.LastUpdateEnergyTime, record.DailyChestSave.LastChestTime, record.DailyRewardSave.LastChestTime,
+              record.DailyAchievementsChestSave.LastDayCheckTime, record.Timers.At(TimerId::ShopScPackFree)})
+            EXPECT_TRUE(ParseDate(stored)) << stored;
+        EXPECT_GT(Daily().NextRewardTime(), Calendar::LocalNow()) << "the reward was just taken";
     }
 }
 

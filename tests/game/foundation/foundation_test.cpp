@@ -90,15 +90,15 @@ TEST_F(Foundation, ASecondSingletonTakesItsObjectAwayAndAnotherMayFollowTheFirst
     EXPECT_EQ(Pool::Instance(), third);
 }
 
-TEST_F(Foundation, ANewChangeOfTimeScaleDropsTheOldOneAndItsCallback) {
+TEST_F(Foundation, ALetGoStopDropsItsCallAndTimeEasesOnFromWhereItStood) {
     StartData();
     Data().InLevelManager().DefaultGameSpeed = 2;
     std::string calls;
-    TimeManager::StopTime(0.5f, {Forever(), [&] { calls += "stopped "; }});
+    TimeManager::StopTime(TimeHold::Pause, 0.5f, {Forever(), [&] { calls += "stopped "; }});
     Run(0.2f);
     EXPECT_THAT(Time::Scale(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
 
-    TimeManager::StartTime(0.3f,
+    TimeManager::StartTime(TimeHold::Pause, 0.3f,
                            {Forever(), [&] { calls += TimeManager::IsAnimationPlaying() ? "early" : "started"; }});
     EXPECT_TRUE(TimeManager::IsAnimationPlaying());
     Run(1);
@@ -107,16 +107,90 @@ TEST_F(Foundation, ANewChangeOfTimeScaleDropsTheOldOneAndItsCallback) {
     EXPECT_EQ(Time::Scale(), 2);
 }
 
+TEST_F(Foundation, TimeRunsAgainOnlyWhenTheLastHoldIsLetGoAndThenAtTheLowestHeld) {
+    StartData();
+    TimeManager::StopTime(TimeHold::Pause, 0.5f);
+    TimeManager::SetTimeScale(TimeHold::SlowMotion, 0.5f, 0.2f, Ease::OutQuad);
+    TimeManager::StopTime(TimeHold::WaveWindow, 0.5f);
+    Run(1);
+    EXPECT_THAT(TimeManager::Holds(), ElementsAre(TimeHold::Pause, TimeHold::SlowMotion, TimeHold::WaveWindow));
+
+    const std::pair<TimeHold, float> releases[] = {
+        {TimeHold::WaveWindow, 0}, {TimeHold::Video, 0}, {TimeHold::Pause, 0.5f}, {TimeHold::SlowMotion, 1}};
+    for (const auto& [hold, scale] : releases) {
+        TimeManager::StartTime(hold, 0.3f);
+        Run(0.5f);
+        EXPECT_EQ(Time::Scale(), scale) << EnumName(hold);
+    }
+    EXPECT_THAT(TimeManager::Holds(), testing::IsEmpty());
+
+    // Once the run is over its speed is 1, whatever the game speed; leaving the level lets go of everything.
+    Data().InLevelManager().DefaultGameSpeed = 2;
+    TimeManager::RunAt(1, 0.5f, Ease::OutQuad);
+    TimeManager::StopTime(TimeHold::Video, 0);
+    Run(0.1f);
+    TimeManager::StartTime(TimeHold::Video, 0);
+    Run(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    TimeManager::StopTime(TimeHold::Death, 0);
+    TimeManager::Reset();
+    Run(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(TimeManager::IsHeld(TimeHold::Death));
+}
+
+TEST_F(Foundation, AStopsCallComesOnceTimeStandsStillAndGoesWithItsHold) {
+    StartData();
+    std::string calls;
+    TimeManager::StopTime(TimeHold::Pause, 1, {Forever(), [&] { calls += "pause "; }});
+    TimeManager::StopTime(TimeHold::VideoBox, 1, {Forever(), [&] { calls += "box "; }});
+    Run(0.3f);
+    TimeManager::StartTime(TimeHold::Pause, 0.5f);
+    // A stop that asks for it sooner gets it sooner, and the stop under way keeps its call.
+    TimeManager::StopTime(TimeHold::Death, 0,
+                          {Forever(), [&] { calls += TimeManager::IsPaused() ? "death " : "early "; }});
+    Step();
+    EXPECT_EQ(calls, "box death ");
+    Run(2);
+    EXPECT_EQ(calls, "box death ");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Foundation, ASpeedChosenOnTheWayIsWhereTheEaseEndsAndHeldTimeWaitsForIt) {
+    StartData();
+    TimeManager::FollowGameSpeed();
+    const auto choose = [](float speed) {
+        Data().InLevelManager().DefaultGameSpeed = speed;
+        TimeManager::GameSpeedChanged(speed);
+    };
+    TimeManager::StopTime(TimeHold::Pause, 0);
+    Run(0.1f);
+    choose(2);
+    Run(0.5f);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    TimeManager::StartTime(TimeHold::Pause, 1);
+    Run(0.3f);
+    choose(1);
+    Run(0.3f);
+    EXPECT_LT(Time::Scale(), 1);
+    choose(2);
+    Run(1);
+    EXPECT_EQ(Time::Scale(), 2);
+    choose(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Foundation, OnlyAnUnscaledDelayedCallComesDuringAPause) {
     StartData();
-    TimeManager::StopTime(0);
+    TimeManager::StopTime(TimeHold::Pause, 0);
     Step();
     ASSERT_TRUE(TimeManager::IsPaused());
     std::string calls;
     TimeManager::DelayedCall(0.5f, {Forever(), [&] { calls += "scaled "; }});
     TimeManager::DelayedCall(1, {Forever(), [&] { calls += "unscaled "; }}, true);
     Run(2);
-    TimeManager::StartTime(0);
+    TimeManager::StartTime(TimeHold::Pause, 0);
     Run(1);
     EXPECT_EQ(calls, "unscaled scaled ");
 }

@@ -126,8 +126,9 @@ TEST_F(HeroHealthTest, TheOfferComesOnceWhateverElseChangesTimeInThatFrame) {
     for (const float scale : {0.0f, 0.5f}) {
         const auto& offers = Hear<EventShowDeathPopup>();
         Hero().SetDamage(HeroHealth().Hp());
-        TimeManager::SetTimeScale(scale, 0.3f, Ease::Linear);
+        TimeManager::SetTimeScale(TimeHold::SlowMotion, scale, 0.3f, Ease::Linear);
         Run(1);
+        TimeManager::StartTime(TimeHold::SlowMotion, 0);
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_EQ(Time::Scale(), 0);
         offers[0].OnDeathCallback(true);

@@ -1,4 +1,6 @@
 #include "engine/ui/button.h"
+#include "game/data/data_manager.h"
+#include "game/foundation/time_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/rewarded_video_command.h"
 #include "game/services/loomkit/ads_manager.h"
@@ -41,7 +43,8 @@ protected:
         Mediation->HasStock = GetParam().HasStock;
         Mediation->CanDisplay = GetParam().CanDisplay;
         Start(NoTickets, OfferButton);
-        Time::SetScale(2);
+        Data().InLevelManager().DefaultGameSpeed = 2;
+        TimeManager::GameSpeedChanged(2);
     }
 
     void PlayOut(const Outcome& outcome) {
@@ -100,6 +103,24 @@ TEST_F(Advertising, ATicketTakesThePlaceOfAVideo) {
             "spend_virtual_currency ParameterTS='0' currency=1 destination='InLevelLootBox' virtual_currency_name='TS'",
             "EventAdShowed ParameterPlaceId='InLevelLootBox'"));
     EXPECT_EQ(Hub().analyticsManager->GetSession().events.ValueOr("custom_event_12"), 1);
+}
+
+TEST_F(Advertising, TheBannersBackingCoversTheScreenOnlyUnderALoadedBanner) {
+    KitConfig().AndroidBanner = "unit";
+    for (const bool hasStock : {false, true}) {
+        Mediation->HasStock = hasStock;
+        Start();
+        Loomkit::AdsManager& ads = *Hub().adsManager;
+        const SceneObject& backing = *Hub().Object().Find("Backing/Safe/Banner");
+        EXPECT_FALSE(ads.bannerHide()) << "the kit asks for it at once";
+        EXPECT_EQ(backing.IsActive(), hasStock) << "stock " << hasStock;
+
+        ads.HideBanner(true);
+        EXPECT_FALSE(backing.IsActive());
+        ads.HideBanner(false);
+        EXPECT_EQ(backing.IsActive(), hasStock) << "stock " << hasStock;
+        Relaunch();
+    }
 }
 
 TEST_F(Advertising, InterstitialsArePacedAndAlwaysReleaseTheirCaller) {

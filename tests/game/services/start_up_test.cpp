@@ -26,6 +26,9 @@ TEST_F(StartUp, TheLanguageIsTheSavedOneOrTheDevicesIfTheGameOffersIt) {
         EXPECT_EQ(LocalizationManager::Language(), shown) << EnumName(saved) << " on " << EnumName(device);
         EXPECT_EQ(Data().SaveData().Language, saved);
     }
+    // The language asked for, before the game's choice among those it offers.
+    EXPECT_THAT(Logged(), testing::HasSubstr("Application.systemLanguage = ChineseTraditional\n"));
+    EXPECT_THAT(Logged(), testing::HasSubstr("Application.systemLanguage = Unknown\n"));
 }
 
 TEST_F(StartUp, AReviewIsAskedForOnlyUntilItIsDone) {

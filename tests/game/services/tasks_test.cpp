@@ -203,8 +203,17 @@ TEST_F(TasksMenu, ListsTheClaimableFirstAndTheClaimedLastAboveACountdown) {
         progress.push_back(row->Find("Progress/Text")->GetComponent<Label>()->Text());
     EXPECT_THAT(progress, ElementsAre("10000/10000", "0/4", "0/10", "1000/1000"));
     EXPECT_EQ(Get<Label>("Tasks//Time").Text(), "00:02:05:09");
+
+    // Left open across the replacement, it shows the new list and counts to the next.
     Drive("clock 7569\nwait 1.1");
-    EXPECT_EQ(Get<Label>("Tasks//Time").Text(), "00:00:-01:00");
+    EXPECT_THAT(Get<Label>("Tasks//Time").Text(), testing::StartsWith("00:23:59:"));
+    progress.clear();
+    for (const SceneObject* row : At("Tasks//List/Content").Children())
+        if (row->IsActive())
+            progress.push_back(row->Find("Progress/Text")->GetComponent<Label>()->Text());
+    ASSERT_EQ(progress.size(), 5u);
+    EXPECT_EQ(progress.front(), "10000/10000");
+    EXPECT_THAT(progress, testing::Not(testing::Contains("1000/1000")));
 }
 
 TEST_F(TasksMenu, KeysAskedForFlyToTheChestsKey) {

@@ -56,12 +56,6 @@ void PlayVaried(SoundType sound) {
     SoundManager::PlaySound(sound, 0, Random::Range(0.8f, 1.2f));
 }
 
-/// A window that is opening, or open, has the say over the time scale.
-void EaseTimeScale(float scale) {
-    if (!TimeManager::IsAnimationPlaying() && !TimeManager::IsPaused())
-        TimeManager::SetTimeScale(scale, Kick::TimeScaleChangeTime, Ease::OutQuad);
-}
-
 /// Where a head that is kicked along `forward` comes down.
 Vector3 LandingOf(Direction direction, Vector3 hero, Vector3 forward) {
     const Vector3 left = Normalized(Cross(forward, Vector::Up));
@@ -136,7 +130,7 @@ void Kick::Start(const Enemy& enemy, Direction direction, std::function<void()> 
 }
 
 void Kick::AnimateHit(const Enemy& enemy, Direction direction) {
-    EaseTimeScale(TimeScale);
+    TimeManager::SetTimeScale(TimeHold::SlowMotion, TimeScale, TimeScaleChangeTime, Ease::OutQuad);
     PlayerController& hero = *PlayerController::Instance();
     hero.SetControl(false);
 
@@ -156,7 +150,7 @@ void Kick::EnablePlayer() {
     PlayerController& hero = *PlayerController::Instance();
     hero.SetControl(true);
     hero.Animator()->SetUnscaled(false);
-    EaseTimeScale(Data().InLevelManager().DefaultGameSpeed);
+    TimeManager::StartTime(TimeHold::SlowMotion, TimeScaleChangeTime, nullptr, Ease::OutQuad);
 }
 
 void PlayerVictimCast::TryKick() {

@@ -1,5 +1,6 @@
 #include "game/data/managers/chests_data_manager.h"
 
+#include "game/data/record/stored_time.h"
 #include "game/foundation/extensions.h"
 #include "game/foundation/local_notifications.h"
 
@@ -20,12 +21,12 @@ void ChestsDataManager::NextChest(RewardChestTypeId chest) {
 DateTime DailyChestDataManager::NextChestTime() {
     if (RepairTime(SaveData.DailyChestSave, FirstChestWait) && LocalNotifications::Current())
         LocalNotifications::Current()->ScheduleDailyChest(FirstChestWait.count());
-    return ParseDate(SaveData.DailyChestSave.LastChestTime).value() + Cadence;
+    return LastTaken(SaveData.DailyChestSave, "The last daily chest") + Cadence;
 }
 
 DateTime DailyChestDataManager::NextRewardTime() {
     RepairTime(SaveData.DailyRewardSave, TimeSpan::zero());
-    return ParseDate(SaveData.DailyRewardSave.LastChestTime).value() + Cadence;
+    return LastTaken(SaveData.DailyRewardSave, "The last daily reward") + Cadence;
 }
 
 void DailyChestDataManager::NextDayReward() {
@@ -51,6 +52,10 @@ void DailyChestDataManager::Take(DailyChestSave& daily) {
     if (daily.ChestIndex % DaysInWeek == 0)
         daily.GradeIndex = 0;
     DataChanged();
+}
+
+DateTime DailyChestDataManager::LastTaken(DailyChestSave& daily, std::string_view what) {
+    return ReadStoredTime(SaveData, daily.LastChestTime, Calendar::LocalNow(), what).value();
 }
 
 bool DailyChestDataManager::RepairTime(DailyChestSave& daily, TimeSpan wait) {

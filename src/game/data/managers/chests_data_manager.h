@@ -44,6 +44,8 @@ public:
 
 private:
     void Take(DailyChestSave& daily);
+    /// When it was last taken; only after `RepairTime`.
+    DateTime LastTaken(DailyChestSave& daily, std::string_view what);
     /// Gives `daily` a time that makes it ready after `wait`, if it has none that can be read. True if so.
     bool RepairTime(DailyChestSave& daily, TimeSpan wait);
 };

@@ -1,5 +1,6 @@
 #include "game/data/managers/resource_data_manager.h"
 
+#include "game/data/record/stored_time.h"
 #include "game/foundation/events/progress_events.h"
 #include "game/foundation/extensions.h"
 #include "game/services/plugins_manager.h"
@@ -57,7 +58,9 @@ void ResourceDataManager::SetMainProgress(int value) {
 }
 
 DateTime ResourceDataManager::LastUpdateEnergyTime() const {
-    return ParseDate(SaveData.LastUpdateEnergyTime).value_or(Calendar::UtcNow() - std::chrono::days(1));
+    const DateTime now = Calendar::UtcNow();
+    return ReadStoredTime(SaveData, SaveData.LastUpdateEnergyTime, now, "The last energy refill")
+        .value_or(now - std::chrono::days(1));
 }
 
 void ResourceDataManager::CheckAddEnergy() {

@@ -1,5 +1,8 @@
 #include "game/data/managers/timers_data_manager.h"
 
+#include "game/data/record/stored_time.h"
+#include "game/data/settings/shop_content.h"
+
 namespace game {
 
 void TimersDataManager::SetTimer(TimerId timer, DateTime end) {
@@ -8,7 +11,13 @@ void TimersDataManager::SetTimer(TimerId timer, DateTime end) {
 }
 
 DateTime TimersDataManager::EndTime(TimerId timer) const {
-    return ParseDate(CheckTimer(timer)).value_or(Calendar::LocalNow());
+    const DateTime now = Calendar::LocalNow();
+    std::string* const stored = SaveData.Timers.Find(timer);
+    if (!stored)
+        return now;
+    const std::optional<int> minutes = ShopContent::Get().ShopData().Minutes(timer);
+    const DateTime latest = minutes ? now + std::chrono::minutes(*minutes) : LatestDate;
+    return ReadStoredTime(SaveData, *stored, latest, Format("The end of the wait for {0}", timer)).value_or(now);
 }
 
 TimeSpan TimersDataManager::TimeLeft(TimerId timer) const {

@@ -14,6 +14,7 @@ public:
     void SetTimer(TimerId timer, DateTime end);
     /// The stored text, or the empty text.
     std::string CheckTimer(TimerId timer) const { return SaveData.Timers.ValueOr(timer); }
+    /// An end further off than the timer's own wait is taken as that wait from now.
     DateTime EndTime(TimerId timer) const;
     /// Negative once it has passed.
     TimeSpan TimeLeft(TimerId timer) const;

@@ -22,6 +22,19 @@ void ShopData::Bind(Fields& fields) {
            TicketsAdsPackMinutes, TicketsAdsMaxCount);
 }
 
+std::optional<int> ShopData::Minutes(TimerId timer) const {
+    switch (timer) {
+    case TimerId::ShopScPackFree: return ScFreePackMinutes;
+    case TimerId::ShopScPackAds: return ScAdsPackMinutes;
+    case TimerId::ShopEnergyPackAds: return EnergyAdsPackMinutes;
+    case TimerId::ShopEnergyPackFree: return EnergyFreePackMinutes;
+    case TimerId::ShopTicketsPackAds: return TicketsAdsPackMinutes;
+    case TimerId::ShopHcPackFree:
+    case TimerId::ShopHcPackAds: break;
+    }
+    return std::nullopt;
+}
+
 const ShopContent& ShopContent::Get() {
     return *Asset<ShopContent>("settings/shop");
 }

@@ -28,6 +28,9 @@ struct ShopChestItem {
 struct ShopData {
     void Bind(Fields& fields);
 
+    /// The cooldown that the timer counts, or nothing for a timer of no pack.
+    std::optional<int> Minutes(TimerId timer) const;
+
     int ScFreePackMinutes = 0;
     int EnergyFreePackMinutes = 0;
     int ScAdsPackMinutes = 0;

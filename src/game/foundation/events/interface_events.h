@@ -73,6 +73,9 @@ struct EventShowHint : GameEvent {
     std::string Text;    ///< Already localised.
     float Duration = 0;  ///< Seconds.
     Vector3 Position;
+    /// The height in screen pixels at which the bubble comes to rest, where resting above `Position` would hide what
+    /// lies there.
+    std::optional<float> RestHeight;
 };
 
 struct EventHideAllPopups : GameEvent {};

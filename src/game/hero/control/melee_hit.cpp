@@ -5,7 +5,6 @@
 #include "game/behaviour/casts/damage_casts.h"
 #include "game/behaviour/commands/area_commands.h"
 #include "game/behaviour/states/urgent_states.h"
-#include "game/data/data_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/time_manager.h"
 #include "game/hero/guns/shooter.h"
@@ -29,12 +28,6 @@ constexpr float PitchSpread = 0.2f;
 
 const AnimatorId SpeedHash{"InputMagnitude"};
 
-/// A window that is opening, or a pause, has the last word on time.
-void EaseTimeTo(float scale) {
-    if (!TimeManager::IsAnimationPlaying() && !TimeManager::IsPaused())
-        TimeManager::SetTimeScale(scale, SlowMotionEaseTime, Ease::OutQuad);
-}
-
 void PlayVaried(SoundType sound) {
     SoundManager::PlaySound(sound, 0, Random::Cosmetic().Range(1 - PitchSpread, 1 + PitchSpread));
 }
@@ -49,6 +42,17 @@ void MeleeHit::Bind(Fields& fields) {
 
 void MeleeHit::OnEnable() {
     Listen(_playerController->Shooter()->OnTargetChanged, [this](Ref<Enemy> target) { _enemy = target; });
+}
+
+void MeleeHit::OnDisable() {
+    // A blow cut short must not leave the game slowed.
+    if (_isCoolDown)
+        EndSlowMotion();
+    _isCoolDown = false;
+}
+
+void MeleeHit::EndSlowMotion() {
+    TimeManager::StartTime(TimeHold::SlowMotion, SlowMotionEaseTime, nullptr, Ease::OutQuad);
 }
 
 void MeleeHit::OnFrame() {
@@ -66,7 +70,7 @@ bool MeleeHit::IsInReach(const Enemy& enemy) const {
 
 Routine MeleeHit::Fatality(Ref<Enemy> enemy) {
     _isCoolDown = true;
-    EaseTimeTo(SlowMotion);
+    TimeManager::SetTimeScale(TimeHold::SlowMotion, SlowMotion, SlowMotionEaseTime, Ease::OutQuad);
     WindUp(*enemy);
     const EnemyLife life(enemy);
     co_await RealSeconds(WindUpTime);
@@ -78,7 +82,7 @@ Routine MeleeHit::Fatality(Ref<Enemy> enemy) {
 
     _playerController->SetControl(true);
     _playerController->Animator()->SetUnscaled(false);
-    EaseTimeTo(Data().InLevelManager().DefaultGameSpeed);
+    EndSlowMotion();
     co_await RealSeconds(SlowMotionEaseTime);
     _isCoolDown = false;
 }

@@ -15,6 +15,8 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    void EndSlowMotion();
     void OnFrame() override;
     bool IsInReach(const Enemy& enemy) const;
     Routine Fatality(Ref<Enemy> enemy);

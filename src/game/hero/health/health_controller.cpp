@@ -97,7 +97,8 @@ void HealthController::OnDeath() {
     if (EnemyGenerator::Instance()->Wave().WaveTypeId == WaveTypeId::Bonus)
         EndBonusWave();
     else
-        StartRoutine(StopTimeAndAsk());
+        // The offer waits for time to stand still, and is dropped if the run ends first.
+        TimeManager::StopTime(TimeHold::Death, 0, {this, &HealthController::ShowDeathPopup});
 }
 
 void HealthController::EndBonusWave() {
@@ -112,24 +113,13 @@ void HealthController::EndBonusWave() {
     TimeManager::DelayedCall(BonusEndDelay, {this, [] { Broadcast(EventLevelEnded{}); }}, true);
 }
 
-Routine HealthController::StopTimeAndAsk() {
-    // Not by the stop's own callback, which is dropped if a level-up changes the time scale in the same frame.
-    do {
-        TimeManager::StopTime(0);
-        co_await While(&TimeManager::IsAnimationPlaying);
-        // The run may have ended meanwhile, easing time back to 1 for its screen.
-        if (_isRunOver)
-            co_return;
-    } while (!TimeManager::IsPaused());
-    ShowDeathPopup();
-}
-
 void HealthController::ShowDeathPopup() {
     Broadcast(EventShowDeathPopup{.OnDeathCallback = {this, &HealthController::OnDeathMenuCallback},
                                   .ReviveCount = _reviveCount});
 }
 
 void HealthController::OnDeathMenuCallback(bool isRevive) {
+    // A final death leaves time to the end of the run.
     if (!isRevive) {
         PlayDeathAnimation();
         Broadcast(EventPlayerDeath{});
@@ -139,7 +129,8 @@ void HealthController::OnDeathMenuCallback(bool isRevive) {
     CastWave();
     Broadcast(EventRevive{});
     ++_reviveCount;
-    TimeManager::StartTime(ReviveEaseTime, {this, [this] { _healthBar->AddHealth(_healthBar->MaxHp()); }});
+    TimeManager::StartTime(TimeHold::Death, ReviveEaseTime,
+                           {this, [this] { _healthBar->AddHealth(_healthBar->MaxHp()); }});
 }
 
 void HealthController::CastWave() {

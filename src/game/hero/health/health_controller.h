@@ -34,7 +34,6 @@ private:
     void OnRunOver();
     void OnDeath();
     void EndBonusWave();
-    Routine StopTimeAndAsk();
     void ShowDeathPopup();
     void OnDeathMenuCallback(bool isRevive);
     void CastWave();

@@ -67,17 +67,17 @@ void AdsLootBox::OnRunOver() {
 void AdsLootBox::OnZoneDone() {
     if (_isRunOver)
         return;
-    TimeManager::StopTime(PauseTime, {this, &AdsLootBox::RequestVideo});
+    TimeManager::StopTime(TimeHold::VideoBox, PauseTime, {this, &AdsLootBox::RequestVideo});
 }
 
 void AdsLootBox::RequestVideo() {
     RewardedVideoCommand(AdsPlacementNameId::InLevelLootBox, {this, &AdsLootBox::OnRewarded},
-                         {this, [] { TimeManager::StartTime(RefusedResumeTime); }})
+                         {this, [] { TimeManager::StartTime(TimeHold::VideoBox, RefusedResumeTime); }})
         .Execute();
 }
 
 void AdsLootBox::OnRewarded() {
-    TimeManager::StartTime(PauseTime);
+    TimeManager::StartTime(TimeHold::VideoBox, PauseTime);
     _actionZone->SetEnabled(false);
     StartRoutine(Reward());
     PlayerController::Instance()->AddCommand(

@@ -1,6 +1,7 @@
 #include "game/services/loomkit/ads_manager.h"
 
 #include "engine/ui/image.h"
+#include "game/foundation/time_manager.h"
 #include "game/services/loomkit/reports/analytics_manager.h"
 #include "game/services/loomkit/reports/analytics_service.h"
 #include "game/services/loomkit/reports/mmp_manager.h"
@@ -102,6 +103,7 @@ void AdsManager::InitializeBannerAds() {
     platform::AdNotices& notices = Mediation().Notices(AdFormat::Banner);
     notices.Clicked.Add(Hub().analyticsManager, &AnalyticsManager::BannerClick);
     notices.Loaded.Add(Hub().analyticsManager, &AnalyticsManager::BannerShow);
+    notices.Loaded.Add(this, &AdsManager::ShowBannerBacking);
     ReportImpressions(AdFormat::Banner, &SessionData::ads_banner);
 
     Bid({AdFormat::Banner, Config().BidderAndroidBanner, BidWidth, BannerBidHeight}, GetBannerKey(),
@@ -262,7 +264,12 @@ void AdsManager::HideBanner(bool hide) {
     }
     _bannerHide = hide;
     Mediation().SetBannerVisible(!_bannerHide);
-    iBanner->Object().SetActive(!_bannerHide);
+    ShowBannerBacking();
+}
+
+// Only a banner that has loaded is shown: a backing of its own would cover the bottom of the screen for nothing.
+void AdsManager::ShowBannerBacking() {
+    iBanner->Object().SetActive(!_bannerHide && Mediation().IsReady(AdFormat::Banner));
 }
 
 void AdsManager::SetBannerTransparency() {
@@ -276,7 +283,11 @@ void AdsManager::SetBannerTransparencyOverride(BooleanOverride value) {
 
 void AdsManager::TimeScaleOff() {
     _onDisplayTimeScale = Time::Scale();
-    Time::SetScale(0);
+    TimeManager::StopTime(TimeHold::Video, 0);
+}
+
+void AdsManager::TimeScaleOn() const {
+    TimeManager::StartTime(TimeHold::Video, 0);
 }
 
 void AdsManager::DisplayGDPR() const {

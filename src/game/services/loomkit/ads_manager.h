@@ -50,8 +50,9 @@ public:
     std::string GetAppTrackingStatus() const { return ""; }
     AdData OnAdRevenuePaidEvent(const platform::AdImpression& impression) const;
 
+    /// While it is on screen the video holds the game's time, as a window does.
     void TimeScaleOff();
-    void TimeScaleOn() const { Time::SetScale(_onDisplayTimeScale); }
+    void TimeScaleOn() const;
 
     std::string DATA_PRIVACY_URL;
     bool isConsentFlowShown = false;
@@ -66,6 +67,7 @@ private:
     void OnSdkInitializedEvent(const platform::MediationConfiguration& configuration);
     void InitAds();
     void InitializeBannerAds();
+    void ShowBannerBacking();
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
 

@@ -1,6 +1,7 @@
 #include "game/services/social/social_data_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "game/foundation/time_manager.h"
 #include "game/level/level_cleaner.h"
 #include "game/services/social/social_manager.h"
 
@@ -47,12 +48,12 @@ std::vector<Id> IdsReaching(const OrderedMap<Id, Value>& values, int least) {
 }
 
 Routine ReloadMenu() {
-    Time::SetScale(1);
+    TimeManager::Reset();
     co_await RealSeconds(ReloadPause);
     if (const Ref<LevelCleaner> cleaner = LevelCleaner::Instance(); cleaner && cleaner->Object().IsActive())
         cleaner->Clean();
     co_await RealSeconds(ReloadPause);
-    Time::SetScale(1);
+    TimeManager::Reset();
     Scenes::Load(StaticData::MenuScene);
 }
 

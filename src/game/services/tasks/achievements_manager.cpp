@@ -1,5 +1,7 @@
 #include "game/services/tasks/achievements_manager.h"
 
+#include "game/data/record/stored_time.h"
+
 namespace game {
 
 AchievementsManager::AchievementsManager(SaveData& save, const AchievementsStaticData& achievementsStaticData)
@@ -69,6 +71,12 @@ DateTime AchievementsManager::ResetDate(bool isWeekly) const {
 
 DateTime AchievementsManager::DateTimeByString(std::string_view time) {
     return ParseDate(time).value_or(Calendar::LocalNow() - std::chrono::months(1));
+}
+
+DateTime AchievementsManager::LastCheck(std::string& stored, std::string_view list) const {
+    const std::optional<DateTime> time =
+        ReadStoredTime(_save, stored, Calendar::LocalNow(), Format("The last draw of the {0} tasks", list));
+    return time ? *time : DateTimeByString(stored);
 }
 
 void AchievementsManager::ResetDay() {

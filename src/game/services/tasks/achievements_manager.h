@@ -37,8 +37,9 @@ public:
     /// Replaces the lists that are due. A prize that waits to be claimed stays.
     void CheckReset();
     DateTime ResetDate(bool isWeekly) const;
-    DateTime LastDayTime() const { return DateTimeByString(_save.DailyAchievementsChestSave.LastDayCheckTime); }
-    DateTime LastWeekTime() const { return DateTimeByString(_save.DailyAchievementsChestSave.LastWeekCheckTime); }
+    /// A time ahead of the clock counts as now.
+    DateTime LastDayTime() const { return LastCheck(_save.DailyAchievementsChestSave.LastDayCheckTime, "daily"); }
+    DateTime LastWeekTime() const { return LastCheck(_save.DailyAchievementsChestSave.LastWeekCheckTime, "weekly"); }
     /// What cannot be read counts as a month ago.
     static DateTime DateTimeByString(std::string_view time);
 
@@ -49,6 +50,7 @@ public:
     Event<DailyAchievementId> OnDataUpdate;
 
 private:
+    DateTime LastCheck(std::string& stored, std::string_view list) const;
     void ResetDay();
     void ResetWeek();
     AchievementList GetNewAchievements(int totalCount, AchievementDifficulty difficulty,

@@ -27,12 +27,6 @@ std::vector<DailyAchievementId> InShownOrder(const AchievementList& list) {
     return ids;
 }
 
-/// Days, hours, minutes and seconds. Once the time is up, each of them counts below zero.
-std::string FormatCountdown(TimeSpan left) {
-    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
-    return Format("{0:00}:{1:00}:{2:00}:{3:00}", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-}
-
 } // namespace
 
 void AchievementsMenu::Bind(Fields& fields) {
@@ -90,11 +84,17 @@ void AchievementsMenu::UpdateChestProgress() {
 }
 
 void AchievementsMenu::UpdateTimer() {
-    _timerText->SetText(FormatCountdown(Tasks().ResetDate(_isWeekly) - Calendar::LocalNow()));
+    const TimeSpan left = Tasks().ResetDate(_isWeekly) - Calendar::LocalNow();
+    _timerText->SetText(FormatSpan(std::max(left, TimeSpan::zero()), "dd:hh:mm:ss"));
 }
 
 Routine AchievementsMenu::CountDown() {
     while (true) {
+        // The list shown is drawn afresh once it is due, which is a moment after the countdown shows zero.
+        if (Calendar::LocalNow() > Tasks().ResetDate(_isWeekly)) {
+            Tasks().CheckReset();
+            ShowTab(_isWeekly);
+        }
         UpdateTimer();
         co_await Seconds(1);
     }

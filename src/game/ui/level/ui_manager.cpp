@@ -74,23 +74,19 @@ void UIManager::Enabled() {
     Listen(_pauseButton->Clicked, &UIManager::ShowPauseMenu);
 
     _hitCanvasGroup->Object().SetActive(false);
-    TimeManager::StartTime(0);
+    // A level begins with nothing holding its time, however the last one was left.
+    TimeManager::Reset();
+    TimeManager::FollowGameSpeed();
     _lastAdsSkillMenuTime = Time::Now();
-    AdsManager::ShowBanner();
+    UpdateBanner();
 }
 
 void UIManager::OnFrame() {
-    if (_isRunOver || IsLevelLeft() || TimeManager::IsAnimationPlaying())
+    // Some windows close by themselves, after their close action has run.
+    UpdateBanner();
+    if (_isRunOver || IsLevelLeft() || _pendingWindows.empty() || IsScreenTaken() || !TimeManager::IsPaused())
         return;
-    // The speed button can be reached through the glory-kill help, and sets the time scale by itself.
-    if (IsTimeHeld() && !TimeManager::IsPaused())
-        TimeManager::StopTime(0);
-    if (_pendingWindows.empty() || IsScreenTaken())
-        return;
-    if (!TimeManager::IsPaused())
-        return TimeManager::StopTime(_pendingWindows.front().StopDuration);
-
-    const Action<> open = _pendingWindows.front().Open;
+    const Action<> open = _pendingWindows.front();
     _pendingWindows.pop_front();
     _pauseButton->SetInteractable(_pendingWindows.empty());
     open();
@@ -98,48 +94,52 @@ void UIManager::OnFrame() {
 
 void UIManager::Disabled() {
     AdsManager::HideBanner();
+    _isBannerShown.reset();
 }
 
-void UIManager::StopTime(Action<> callBack, float duration) {
+void UIManager::StopTime(Action<> callBack, float duration, TimeHold hold) {
     if (IsLevelLeft())
         return;
-    if (_pendingWindows.empty() && !IsScreenTaken())
-        TimeManager::StopTime(duration);
-    _pendingWindows.push_back({.Open = std::move(callBack), .StopDuration = duration});
+    TimeManager::StopTime(hold, duration);
+    _pendingWindows.push_back(std::move(callBack));
     _pauseButton->SetInteractable(false);
 }
 
-void UIManager::StartTime(float duration) {
-    if (!_isRunOver && _pendingWindows.empty() && !IsTimeHeld())
-        TimeManager::StartTime(duration);
-}
-
-void UIManager::OnWindowClosed() {
-    if (!IsShown(*_waveProgressMenu) && !IsShown(*_pauseMenu))
-        StartTime(SlowChange);
-}
-
-bool UIManager::IsTimeHeld() const {
-    return IsShown(*_levelUpMenu) || _adsBonusMenu->IsOpen() || IsShown(*_gloryKillHelpMenu) || _deathMenu->IsOpen();
+void UIManager::StartTime(TimeHold hold) {
+    TimeManager::StartTime(hold, SlowChange);
+    UpdateBanner();
 }
 
 bool UIManager::IsScreenTaken() const {
     const Ref<PlayerController> hero = PlayerController::Instance();
-    return IsTimeHeld() || IsShown(*_adsBonusMenu) || IsShown(*_pauseMenu) || (hero && hero->IsDead());
+    return IsShown(*_levelUpMenu) || _adsBonusMenu->IsOpen() || IsShown(*_adsBonusMenu) ||
+           IsShown(*_gloryKillHelpMenu) || _deathMenu->IsOpen() || IsShown(*_pauseMenu) || (hero && hero->IsDead());
+}
+
+void UIManager::UpdateBanner() {
+    const bool isHidden = _isRunOver || IsShown(*_pauseMenu) || IsShown(*_settingsMenu) || IsShown(*_popupReview) ||
+                          IsShown(*_waveProgressMenu) || IsShown(*_levelUpMenu) || _deathMenu->IsOpen();
+    if (_isBannerShown == !isHidden)
+        return;
+    _isBannerShown = !isHidden;
+    if (isHidden)
+        AdsManager::HideBanner();
+    else
+        AdsManager::ShowBanner();
 }
 
 void UIManager::ShowDeathMenu(const EventShowDeathPopup& event) {
     Plugins().Analytics().LogDieLevel();
     // A pause asked for as the blow came would otherwise stay open over the revived hero's running game.
     _pauseMenu->Object().SetActive(false);
+    TimeManager::StartTime(TimeHold::Pause, 0);
     if (FirstMapDay() < FirstDayWithRevive)
         return event.OnDeathCallback(false);
-    AdsManager::HideBanner();
-    _deathMenu->Set(event.ReviveCount, {this, [answer = event.OnDeathCallback](bool isRevive) {
-                                            if (isRevive)
-                                                AdsManager::ShowBanner();
+    _deathMenu->Set(event.ReviveCount, {this, [this, answer = event.OnDeathCallback](bool isRevive) {
                                             answer(isRevive);
+                                            UpdateBanner();
                                         }});
+    UpdateBanner();
 }
 
 Routine UIManager::PlayerDeath() {
@@ -163,58 +163,59 @@ void UIManager::EndRun() {
     for (SceneObject* window : {&_levelUpMenu->Object(), &_adsBonusMenu->Object(), &_gloryKillHelpMenu->Object(),
                                 &_pauseMenu->Object(), &_waveProgressMenu->Object(), &_deathMenu->Object()})
         window->SetActive(false);
-    AdsManager::HideBanner();
-    TimeManager::SetTimeScale(1, QuickChange, Ease::OutQuad);
+    UpdateBanner();
+    // What held the run goes with it; a video on screen keeps its hold until it ends.
+    for (const TimeHold hold : {TimeHold::Pause, TimeHold::WaveWindow, TimeHold::SkillChoice, TimeHold::BonusOffer,
+                                TimeHold::GloryKillHelp, TimeHold::Death, TimeHold::VideoBox, TimeHold::SlowMotion})
+        TimeManager::StartTime(hold, QuickChange, nullptr, Ease::OutQuad);
+    TimeManager::RunAt(1, QuickChange, Ease::OutQuad);
 }
 
 void UIManager::ShowWaveEndMenu(const EventWaveEnded& event) {
-    if (!IsShown(*_levelUpMenu))
-        TimeManager::StopTime(QuickChange);
-    AdsManager::HideBanner();
+    TimeManager::StopTime(TimeHold::WaveWindow, QuickChange);
     const Action<> onClose{this, [this, goOn = event.OnCLoseWindowCallback] {
-                               StartTime(QuickChange);
+                               TimeManager::StartTime(TimeHold::WaveWindow, QuickChange);
                                goOn();
-                               AdsManager::ShowBanner();
+                               UpdateBanner();
                            }};
     _waveProgressMenu->Init(event.Wave, event.WavesCount, onClose);
+    UpdateBanner();
     AdsManager::ShowInterstitial();
 }
 
 void UIManager::ShowPauseMenu() {
     if (IsLevelLeft())
         return;
-    if (!IsShown(*_levelUpMenu))
-        TimeManager::StopTime(QuickChange);
-    _pauseMenu->Show({this, &UIManager::OnClosePauseMenu});
-}
-
-void UIManager::OnClosePauseMenu() {
-    StartTime(SlowChange);
+    TimeManager::StopTime(TimeHold::Pause, QuickChange);
+    _pauseMenu->Show({this, [this] { StartTime(TimeHold::Pause); }});
+    UpdateBanner();
 }
 
 void UIManager::ShowAdsMenu(const EventShowAdsMenu& event) {
     const Action<bool> onClose{this, [this, answer = event.Callback](bool isOk) {
-                                   OnWindowClosed();
+                                   StartTime(TimeHold::BonusOffer);
                                    answer(isOk);
                                }};
-    StopTime({this, [this, onClose] { _adsBonusMenu->Init(onClose); }}, QuickChange);
+    StopTime({this, [this, onClose] { _adsBonusMenu->Init(onClose); }}, QuickChange, TimeHold::BonusOffer);
 }
 
 void UIManager::ShowSettingsMenu() {
-    AdsManager::HideBanner();
-    _settingsMenu->Show({this, [] { AdsManager::ShowBanner(); }});
+    _settingsMenu->Show({this, &UIManager::UpdateBanner});
+    UpdateBanner();
 }
 
 void UIManager::ShowReviewPopup() {
-    AdsManager::HideBanner();
     _popupReview->Object().SetActive(true);
+    UpdateBanner();
 }
 
 void UIManager::OnVictimState() {
     if (!DataManager::Instance() || Data().IsCheckDone(CheckId::GloryKill))
         return;
     Data().SetCheckDone(CheckId::GloryKill);
-    StopTime({this, [this] { _gloryKillHelpMenu->Init({this, &UIManager::OnWindowClosed}); }}, SlowChange);
+    const Action<> open{this,
+                        [this] { _gloryKillHelpMenu->Init({this, [this] { StartTime(TimeHold::GloryKillHelp); }}); }};
+    StopTime(open, SlowChange, TimeHold::GloryKillHelp);
 }
 
 void UIManager::OnPlayerDamage(const EventPlayerDamage& event) {

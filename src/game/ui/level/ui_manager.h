@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/foundation/components/initialization_waiter.h"
+#include "game/foundation/time_manager.h"
 
 #include <deque>
+#include <optional>
 
 namespace engine {
 class Button;
@@ -30,8 +32,10 @@ struct EventWaveEnded;
 
 /// Turns the events of a level into windows, and stops and resumes time around them.
 ///
-/// The skill choice, the bonus offer and the glory-kill help open only once time has stopped, one at a time and in the
-/// order they were asked for. Whatever comes between (a wave's end, the pause, a death) only makes them wait.
+/// Each window holds time for as long as it is open, and time runs again only once the last hold is gone. The skill
+/// choice, the bonus offer and the glory-kill help open only once time has stopped, one at a time and in the order
+/// they were asked for. Whatever comes between (a wave's end, the pause, a death) only makes them wait. The banner
+/// shows only while none of the windows that hide it is open.
 class UIManager final : public InitializationWaiter {
 public:
     static constexpr float ShowLosePause = 2; ///< Seconds of game time from the final death to its screen.
@@ -40,24 +44,17 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    struct PendingWindow {
-        Action<> Open;
-        float StopDuration = 0;
-    };
-
     void OnWake() override;
     void Enabled() override;
     void OnFrame() override;
     void Disabled() override;
 
-    /// Runs `callBack` once time has stopped and its turn has come.
-    void StopTime(Action<> callBack, float duration);
-    /// Does nothing while a window is open that needs time stopped, or is about to be.
-    void StartTime(float duration);
-    /// For a window that may have lain over the wave window, whose stop goes on.
-    void OnWindowClosed();
-    bool IsTimeHeld() const;
+    /// Takes `hold`, and runs `callBack` once time has stopped and its turn has come.
+    void StopTime(Action<> callBack, float duration, TimeHold hold);
+    /// Lets go of `hold`: time runs again unless something else still holds it.
+    void StartTime(TimeHold hold);
     bool IsScreenTaken() const;
+    void UpdateBanner();
 
     void ShowDeathMenu(const EventShowDeathPopup& event);
     Routine PlayerDeath();
@@ -65,7 +62,6 @@ private:
     void EndRun();
     void ShowWaveEndMenu(const EventWaveEnded& event);
     void ShowPauseMenu();
-    void OnClosePauseMenu();
     void ShowAdsMenu(const EventShowAdsMenu& event);
     void ShowSettingsMenu();
     void ShowReviewPopup();
@@ -101,9 +97,10 @@ private:
     Ref<PopupReview> _popupReview;
     Ref<CanvasGroup> _hitCanvasGroup;
 
-    std::deque<PendingWindow> _pendingWindows;
-    std::deque<int> _levelsToShow; ///< Run levels whose choice is still owed. 0 is the extra one, for a video.
+    std::deque<Action<>> _pendingWindows; ///< Each holds time already.
+    std::deque<int> _levelsToShow;        ///< Run levels whose choice is still owed. 0 is the extra one, for a video.
     float _lastAdsSkillMenuTime = 0;
+    std::optional<bool> _isBannerShown;
     bool _isChoicePending = false;
     bool _isRunOver = false;
 };

@@ -35,9 +35,9 @@ void UIManager::CheckShowLevelUpMenu(int gradeNum) {
     const Action<> open{this, [this] {
                             _isChoicePending = false;
                             if (!ShowLevelUpMenu(false))
-                                OnWindowClosed();
+                                StartTime(TimeHold::SkillChoice);
                         }};
-    StopTime(open, ChoiceStopTime);
+    StopTime(open, ChoiceStopTime, TimeHold::SkillChoice);
 }
 
 bool UIManager::IsCanShowMenu(int gradeNum) const {
@@ -54,9 +54,9 @@ bool UIManager::ShowLevelUpMenu(bool isAds) {
             offer = SkillsToGrade(gradeNum + 1);
         if (offer.empty())
             continue;
-        Ads::AdsManager::HideBanner();
         _levelUpMenu->Init(std::move(offer), {this, &UIManager::OnSkillSelected},
                            Data().SkillManager().RecommendedSkill(gradeNum), isAds);
+        UpdateBanner();
         Plugins().Analytics().LogLevelUp(gradeNum);
         return true;
     }
@@ -89,8 +89,7 @@ bool UIManager::ShowExtraChoice() {
 void UIManager::EndChoices() {
     Broadcast(EventSkillGrade{});
     Broadcast(EventGradeWindowClosed{});
-    OnWindowClosed();
-    Ads::AdsManager::ShowBanner();
+    StartTime(TimeHold::SkillChoice);
 }
 
 } // namespace game

@@ -4,10 +4,14 @@
 
 namespace game {
 
-void RefuseWithHint(std::string text, Vector3 position) {
+void RefuseWithHint(std::string text, Vector3 position, std::optional<float> restHeight) {
     constexpr float HintDuration = 2;
     Feedback::Refused();
-    Broadcast(EventShowHint{.IsShow = true, .Text = std::move(text), .Duration = HintDuration, .Position = position});
+    Broadcast(EventShowHint{.IsShow = true,
+                            .Text = std::move(text),
+                            .Duration = HintDuration,
+                            .Position = position,
+                            .RestHeight = restHeight});
 }
 
 } // namespace game

@@ -8,7 +8,7 @@ REGISTER_CLASS(PrizeShower);
 
 void PrizeShower::Bind(Fields& fields) {
     FIELDS(fields, _prizeContainer, _prizeGunViewTemplate, _prizeGradeViewTemplate, _prizeItemViewTemplate,
-           _prizeRewardViewTemplate, _scrollRect);
+           _prizeRewardViewTemplate, _scrollRect, _fitted);
 }
 
 Routine PrizeShower::Show(std::vector<std::shared_ptr<CountAble>> prizes, float time) {
@@ -34,6 +34,7 @@ void PrizeShower::AddTile(const Template<View>& tile, const Prize& prize) {
     const Ref<View> view = tile.Instantiate(_prizeContainer);
     view->Set(prize);
     AnimatePrize(view->Object());
+    Refit();
 }
 
 void PrizeShower::AddPrize(const CountAble& prize) {
@@ -53,9 +54,24 @@ void PrizeShower::AnimatePrize(SceneObject& tile) {
     Tweens::Scale(tile, 1, AnimationTime).SetEase(Ease::OutBack).SetUnscaled();
 }
 
+void PrizeShower::Refit() {
+    if (!_fitted)
+        return;
+    if (!_fullHeight)
+        _fullHeight = _fitted->Size().y;
+    // From the group that places the panel down, so that every rectangle measured is that of its present height.
+    const Ref<SceneObject> group = _fitted->Object().Parent();
+    (group ? Element::Of(*group) : *_fitted).LayOutNow();
+    const Element& content = Element::Of(*_prizeContainer);
+    const float unfilled = Element::Of(Object()).LocalRect().Size.y - content.LocalRect().Size.y;
+    _fitted->SetSize({_fitted->Size().x, std::min(*_fullHeight, _fitted->Size().y - unfilled)});
+}
+
 void PrizeShower::Hide() {
     for (SceneObject* tile : _prizeContainer->Children())
         tile->Destroy();
+    if (_fitted && _fullHeight)
+        _fitted->SetSize({_fitted->Size().x, *_fullHeight});
 }
 
 } // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-/// Lists prizes as tiles that pop in one after another. It only displays: its callers grant them.
+/// Lists prizes as tiles that pop in one after another. It only displays: its callers grant them. Its `_fitted`
+/// element, the panel around the list, gives up the height of the rows that it does not fill, so that a single prize
+/// does not stand in a large empty frame; it never grows past its authored height, beyond which the list scrolls.
 class PrizeShower final : public Component {
 public:
     static constexpr float AnimationTime = 0.3f; ///< Unscaled seconds for a tile to pop in.
@@ -26,6 +28,8 @@ private:
     template <class View, class Prize>
     void AddTile(const Template<View>& tile, const Prize& prize);
     static void AnimatePrize(SceneObject& tile);
+    /// Gives `_fitted` the height that shows every row, up to its full height.
+    void Refit();
 
     Ref<SceneObject> _prizeContainer;
     Template<PrizeGunView> _prizeGunViewTemplate;
@@ -33,6 +37,8 @@ private:
     Template<PrizeItemView> _prizeItemViewTemplate;
     Template<PrizeRewardView> _prizeRewardViewTemplate;
     Ref<ScrollView> _scrollRect; ///< Optional.
+    Ref<Element> _fitted;        ///< Optional.
+    std::optional<float> _fullHeight;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "game/data/data_manager.h"
+#include "game/foundation/time_manager.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void SpeedUpButton::OnClick() {
     float& speed = Data().InLevelManager().DefaultGameSpeed;
     speed = speed > NormalSpeed ? NormalSpeed : FastSpeed;
     UpdateIcon(speed);
-    Time::SetScale(speed);
+    TimeManager::GameSpeedChanged(speed);
 }
 
 void SpeedUpButton::UpdateIcon(float speed) {
@@ -58,7 +59,7 @@ void SpeedCycle::Next() {
         Data().InLevelManager().DefaultGameSpeed = speed;
     _text->SetText(Format("x{0}", speed));
     if (_isSetSpeedNow)
-        Time::SetScale(speed);
+        TimeManager::GameSpeedChanged(speed);
 }
 
 void SpeedButton::Enabled() {

@@ -11,6 +11,7 @@
 #include "game/hero/guns/shooter.h"
 #include "game/hero/health/health_bar.h"
 #include "game/hero/health/health_controller.h"
+#include "game/hero/health/indicators.h"
 #include "game/hero/player_controller.h"
 #include "game/level/enemies/enemy.h"
 #include "game/level/enemy_generator.h"
@@ -76,6 +77,32 @@ protected:
 
     void ChooseSkill() { Drive("until LevelUpMenu 3\nwait 0.6\nexpect /timeScale == 0\ntap SkillButton\nwait 0.4"); }
     void ExpectTimeRuns() { Drive("wait 1.1\nexpect /timeScale == 1"); }
+
+    /// The highest time scale in the next `seconds` while `window` is shown.
+    float HighestTimeUnder(std::string_view window, float seconds) {
+        float highest = 0;
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            Step();
+            if (IsShown(window))
+                highest = std::max(highest, Time::Scale());
+        }
+        return highest;
+    }
+
+    /// The hero stands alone at the video box, and answers once its bar has begun to fill.
+    Ref<Component> StandAtTheVideoBox() {
+        Ref<Component> box;
+        World::ForEachComponent(Search::IncludeInactive, [&](Component& component) {
+            if (Classes::NameOf(typeid(component)) == "AdsLootBox")
+                box = component;
+        });
+        for (Ref<SceneObject> object = &box->Object(); object; object = object->Parent())
+            object->SetActive(true);
+        PlayerController::Instance()->Object().SetPosition(box->Position());
+        for (int frame = 0; frame < 60 && !box->Object().GetComponentInChildren<ProgressTool>(); ++frame)
+            Step();
+        return box;
+    }
 
 private:
     int _startGrades = 0;
@@ -234,6 +261,60 @@ TEST_F(LevelInterface, ThePauseTheBonusOfferAndTheHelpStopAndResumeTime) {
     Drive("stick 0 1 0.6");
     Broadcast(EventVictimState{});
     ExpectTimeRuns();
+}
+
+TEST_F(LevelInterface, AWaveWindowOpenedUnderThePauseLeavesTimeStoppedWhenItCloses) {
+    Enter();
+    // The wave's last second counts real time, so its window may open under the pause.
+    Drive("tap UIManager._pauseButton\nwait 0.6");
+    Broadcast(EventWaveEnded{.Wave = 0, .WavesCount = 4});
+    Drive("wait 2\ntap WaveProgressMenu._nextWaveButton");
+    EXPECT_EQ(HighestTimeUnder("PauseScreen", 2), 0);
+    Drive("tap PauseMenu._continueButton");
+    ExpectTimeRuns();
+}
+
+TEST_F(LevelInterface, TheVideoBoxFilledAsTimeStopsLeavesItStoppedForWhatStoppedIt) {
+    const std::pair<std::string_view, std::function<void()>> stops[] = {
+        {"PauseScreen", [this] { Drive("wait 0.9\ntap UIManager._pauseButton"); }},
+        {"SkillChoice",
+         [this] {
+             Drive("wait 0.8");
+             GainLevels(1);
+         }},
+    };
+    for (const auto& [window, stop] : stops) {
+        SCOPED_TRACE(window);
+        Enter();
+        EnemyGenerator::Instance()->Object().SetActive(false);
+        EnemyGenerator::Instance()->KillAllEnemies();
+        StandAtTheVideoBox();
+        stop();
+        // Its video comes over the window, and time stays stopped once it has been watched.
+        Drive("wait 1.1");
+        EXPECT_EQ(HighestTimeUnder(window, 5), 0);
+        EXPECT_TRUE(IsShown(window));
+    }
+    Drive("tap SkillButton\nwait 0.4");
+    ExpectTimeRuns();
+}
+
+TEST_F(LevelInterface, TheSpeedChosenAsTimeEasesBackIsTheSpeedItReaches) {
+    Enter();
+    Drive("tap UIManager._pauseButton\nwait 0.6\ntap PauseMenu._continueButton\nwait 0.3\ntap SpeedUpButton\nwait 1.2");
+    EXPECT_EQ(Time::Scale(), 2);
+    Drive("tap SpeedUpButton\nexpect /timeScale == 1");
+
+    // The slow motion of a blow that finishes an enemy off ends at the speed chosen on its way out.
+    const Ref<PlayerController> hero = PlayerController::Instance();
+    for (int frame = 0; frame < 600 && !hero->Shooter()->Target(); ++frame)
+        Step();
+    const Ref<Enemy> enemy = hero->Shooter()->Target();
+    ASSERT_TRUE(enemy);
+    enemy->Object().SetPosition(hero->Position() + hero->Object().Forward() * 2.0f);
+    Step();
+    Drive("wait 0.5\nexpect /timeScale < 1\nwait 0.55\ntap SpeedUpButton\nwait 0.5");
+    EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(LevelInterface, ThePauseListsTheSkillsTakenAndTheLimitBarTheirPlaces) {
@@ -442,16 +523,8 @@ TEST_F(LevelInterface, ABlowAfterTheRunIsGivenUpOrWonStopsNoTimeAndTheScreenFoll
 
 TEST_F(LevelInterface, AVideoBoxFilledAfterGivingUpOffersNoVideo) {
     Enter();
-    Ref<Component> box;
-    World::ForEachComponent(Search::IncludeInactive, [&](Component& component) {
-        if (Classes::NameOf(typeid(component)) == "AdsLootBox")
-            box = component;
-    });
-    ASSERT_TRUE(box);
-    for (Ref<SceneObject> object = &box->Object(); object; object = object->Parent())
-        object->SetActive(true);
-    PlayerController::Instance()->Object().SetPosition(box->Position());
-    Drive("wait 0.5\ntap UIManager._pauseButton\nwait 0.6\ntap LoseButton\nwait 1.5\nexpect /timeScale == 1");
+    StandAtTheVideoBox();
+    Drive("wait 0.4\ntap UIManager._pauseButton\nwait 0.6\ntap LoseButton\nwait 1.5\nexpect /timeScale == 1");
     EXPECT_THAT(Drive("ui"), testing::Not(HasSubstr("Advertisement")));
     Drive("until LoseMenu 1");
 }
@@ -562,7 +635,7 @@ Ref<SceneObject> ShownBanner() {
     Ref<SceneObject> shown;
     World::ForEachComponent(Search::ActiveOnly, [&](Component& component) {
         if (component.Object().Name() == "Banner")
-            shown = component.Object().Find("Strip");
+            shown = component.Object().Find("Safe/Strip");
     });
     return shown;
 }
@@ -601,15 +674,21 @@ TEST_F(LevelInterface, TheBannerShowsInPlayOverNothingThatIsTappedOrReadOnEveryS
         Data().SaveData().Guns[id] = std::make_shared<GunSave>();
         Data().SaveData().Guns[id]->Id = id;
     }
-    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1260), std::pair(720, 960)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    struct Shape {
+        int Width, Height, UnsafeBottom;
+    };
+    for (const auto& [width, height, unsafe] : {Shape{540, 960, 0}, Shape{540, 1260, 24}, Shape{720, 960, 24}}) {
+        SCOPED_TRACE(fmt::format("{}x{} above {}", width, height, unsafe));
         Screen::SetWindowSize(width, height);
+        Screen::SetUnsafeBands(unsafe, 2 * unsafe);
         Enter();
         const Ref<SceneObject> banner = ShownBanner();
         ASSERT_TRUE(banner);
         ASSERT_TRUE(IsShown("HeadsUp/Guns/Gun3"));
         const Rect strip = Element::Of(*banner).ScreenRect();
         EXPECT_EQ(strip.Size.x, width);
+        // A phone's system bar would cover what stands in its band.
+        EXPECT_EQ(strip.Min.y, unsafe);
 
         // It stays up under these two.
         Broadcast(EventShowAdsMenu{});
@@ -650,6 +729,17 @@ TEST_F(LevelInterface, TheBannerIsGoneUnderEveryWindowThatStopsPlayAndBackWhenPl
     Broadcast(EventLevelEnded{});
     Drive("until WinMenu 3");
     EXPECT_FALSE(ShownBanner());
+}
+
+TEST_F(LevelInterface, TheBannerStaysAwayWhileThePauseIsOpenUnderTheSettings) {
+    Enter();
+    Drive("tap UIManager._pauseButton\nwait 0.6\ntap PauseMenu._settingsButton\nwait 0.5");
+    EXPECT_FALSE(ShownBanner());
+    Drive("tap PopupSettings._closeButton\nwait 0.2");
+    EXPECT_TRUE(IsShown("PauseScreen"));
+    EXPECT_FALSE(ShownBanner());
+    Drive("tap PauseMenu._continueButton\nwait 0.2");
+    EXPECT_TRUE(ShownBanner());
 }
 
 } // namespace

@@ -5,14 +5,19 @@
 #include "game/data/data_manager.h"
 #include "game/foundation/events/events.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/ui/menu/daily/popup_daily_reward.h"
 #include "game/ui/menu/levels/levels_menu.h"
 #include "game/ui/menu/popups/animated_popup.h"
+#include "game/ui/menu/popups/popup_hint.h"
 #include "game/ui/menu/screens/screen_manager.h"
+#include "game/ui/menu/shop/shop_packs.h"
 #include "game/ui/menu/shop/shop_view.h"
 #include "support/game_test.h"
 
 namespace game {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The real menu scene.
 class MenuTest : public GameTest {
@@ -76,6 +81,21 @@ TEST_F(MenuTest, LockedTabsOnlyGiveHints) {
     Data().LevelsDataManager().UnlockMap(MapId::Map2);
     Drive("tap Tabs/Survival");
     EXPECT_EQ(ShownScreen(), "Survival");
+}
+
+TEST_F(MenuTest, ALockedTabsHintRisesClearOfTheShownScreensPlayButton) {
+    Open(R"({"Maps": {"0": {"Level": 3}}})", [] { Data().LevelsDataManager().UnlockMap(MapId::Map2); });
+    for (const auto& [tab, play] :
+         {std::pair("Levels", "Levels//Action/Play"), std::pair("Survival", "Survival/Play")}) {
+        SCOPED_TRACE(tab);
+        Drive(fmt::format("tap Tabs/{}\nwait 0.5\ntap Tabs/PVP\nwait 0.6", tab));
+        const Rect bubble = Element::Of(*World::Find<PopupHint>()->Object().Find("Bubble")).ScreenRect();
+        const Rect button = Element::Of(At(play)).ScreenRect();
+        EXPECT_TRUE(bubble.Min.y > button.Max().y || bubble.Max().y < button.Min.y)
+            << "the bubble spans " << bubble.Min.y << " to " << bubble.Max().y << ", Play " << button.Min.y << " to "
+            << button.Max().y;
+        Drive("wait 2.5");
+    }
 }
 
 void FinishFirstMap() {
@@ -180,6 +200,54 @@ TEST_F(MenuTest, TheDailyChestAddsPartsOfWhatWasSeenAndIsNotOwned) {
         EXPECT_EQ(prize->Count, 5);
         const auto* gun = dynamic_cast<const PriseGun*>(prize.get());
         EXPECT_FALSE(gun && gun->Id == GunId::Pistol);
+    }
+}
+
+TEST_F(MenuTest, APrizeOfTheDayIsTakenOnlyWhenDueAtTheTapEvenIfTheClockWasSetBackSinceItShowed) {
+    const auto press = [](Button& button) { button.Clicked.Raise(); };
+    /// Hides and shows it again, as the player does by leaving and coming back.
+    const auto reshow = [](Component& component) {
+        component.Object().SetActive(false);
+        component.Object().SetActive(true);
+    };
+    struct Case {
+        const char* Prize;
+        const char* Record; ///< "%" is the time that `Ago` makes it due an hour ago.
+        TimeSpan Ago;
+        std::function<void()> Show;
+        std::function<void()> Take;
+        std::function<void()> Reshow;
+        std::function<int()> Paid;
+    };
+    const Case cases[] = {
+        {"the daily chest", R"({"DailyChestSave": {"ChestIndex": 1, "LastChestTime": "%"}})", 25h, [] {},
+         [&] { press(*At("DailyChest/Button").GetComponent<Button>()); }, [] {},
+         [] { return Data().DailyChestDataManager().CurrentChestIndex() - 1; }},
+        {"the daily reward",
+         R"({"Maps": {"0": {"Level": 4}}, "DailyRewardSave": {"ChestIndex": 1, "LastChestTime": "%"}})", 25h,
+         [] { Broadcast(EventShowDailyChestPopup{}); },
+         [&] { press(*World::Find<PopupDailyReward>()->Object().FindDescendant("Claim")->GetComponent<Button>()); },
+         [&] { reshow(*World::Find<PopupDailyReward>()); },
+         [] { return Data().DailyChestDataManager().CurrentRewardIndex() - 1; }},
+        {"the free energy", R"({"Energy": 25, "Timers": {"5": "%"}})", 1h, [this] { Drive("tap Tabs/Shop"); },
+         [&] { press(*World::Find<EnergyPackFree>()->Object().Find("Buy")->GetComponent<Button>()); },
+         [&] { reshow(*World::Find<EnergyPackFree>()); },
+         [] {
+             return (Data().ResourceDataManager().Energy() - 25) / World::Find<EnergyPackFree>()->ShopItem().Amount;
+         }},
+    };
+    for (const Case& prize : cases) {
+        SCOPED_TRACE(prize.Prize);
+        Open(ReplaceAll(prize.Record, "%", FormatDate(Calendar::LocalNow() - prize.Ago)));
+        prize.Show();
+        Step();
+        Drive("clock -86400");
+        prize.Take();
+        Drive("clock 86400\nwait 1.1");
+        prize.Reshow();
+        prize.Take();
+        EXPECT_EQ(prize.Paid(), 1) << prize.Prize;
+        Restart();
     }
 }
 

@@ -65,6 +65,32 @@ TEST_F(Widgets, PrizesPopInWhilePausedAndGoWithTheirList) {
     EXPECT_THAT(At("List/Content").Children(), ElementsAre());
 }
 
+TEST_F(Widgets, APrizePanelGivesUpTheRowsThatItsPrizesDoNotFill) {
+    Show("  Prizes: {extends: ui/level/prize_panel, Element: {size: [936, 610]}}");
+    PrizeShower& list = Get<PrizeShower>("Prizes/Well/List");
+    const auto height = [this](std::string_view path) { return Element::Of(At(path)).Size().y; };
+    const auto add = [&](int count) {
+        for (int each = 0; each < count; ++each)
+            list.AddPrize(*GoldAble::Make(CurrencyId::Soft, 100));
+        Step();
+    };
+
+    add(1);
+    const float oneRow = height("Prizes");
+    EXPECT_LT(oneRow, 500);
+    // The tile stands whole in the well, with nothing to scroll to.
+    EXPECT_EQ(Element::Of(At("Prizes/Well/List")).LocalRect().Size.y,
+              Element::Of(At("Prizes/Well/List/Content")).LocalRect().Size.y);
+    add(4);
+    EXPECT_GT(height("Prizes"), oneRow);
+    EXPECT_LE(height("Prizes"), 610);
+    add(8);
+    EXPECT_EQ(height("Prizes"), 610) << "beyond its full height the list scrolls";
+
+    list.Hide();
+    EXPECT_EQ(height("Prizes"), 610);
+}
+
 TEST_F(Widgets, APrizeIsNewWhenItAccountsForAllThePlayersParts) {
     Show("  List: {extends: ui/widgets/prize_list}");
     Data().GunDataManager().AddGun(GunId::Axe, 3);

@@ -1,5 +1,6 @@
 #include "game/services/loomkit/reports/analytics_service.h"
 
+#include "game/foundation/time_manager.h"
 #include "game/services/loomkit/vx_data_manager.h"
 #include "game/services/loomkit/vx_manager.h"
 #include "platform/services.h"
@@ -27,7 +28,12 @@ void AppEventsSdkManager::OnWake() {
         return VxConfig::LogWarning("[App events] not init");
 
     platform::AppEventsService& service = *platform::Current().AppEvents;
-    service.CoverChanged.Add(this, [](bool isCovered) { Time::SetScale(isCovered ? 0 : 1); });
+    service.CoverChanged.Add(this, [](bool isCovered) {
+        if (isCovered)
+            TimeManager::StopTime(TimeHold::Cover, 0);
+        else
+            TimeManager::StartTime(TimeHold::Cover, 0);
+    });
     if (service.IsInitialized())
         OnInitialized();
     else

@@ -7,7 +7,6 @@
 #include "game/hero/guns/shooter.h"
 #include "game/hero/player_controller.h"
 #include "game/level/level_cleaner.h"
-#include "game/services/ads/ads_manager.h"
 #include "game/skills/skill_manager.h"
 #include "game/ui/widgets/fitting_widgets.h"
 
@@ -81,12 +80,6 @@ void PauseMenu::OnEnable() {
     SkillsInfoMenu::OnEnable();
     Listen(_settingsButton->Clicked, [] { Broadcast(EventShowSettings{}); });
     Listen(_restartButton->Clicked, &PauseMenu::Restart);
-    Ads::AdsManager::HideBanner();
-}
-
-void PauseMenu::OnDisable() {
-    if (!IsQuitting())
-        Ads::AdsManager::ShowBanner();
 }
 
 void PauseMenu::Close() {

@@ -38,7 +38,7 @@ private:
     bool _isInitDone = false;
 };
 
-/// The same lists, with the way to the settings and to a free restart. Time is its caller's to stop.
+/// The same lists, with the way to the settings and to a free restart. Time and the banner are its caller's.
 class PauseMenu final : public SkillsInfoMenu {
 public:
     void Bind(Fields& fields) override;
@@ -47,7 +47,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Close() override;
     void Restart();
 

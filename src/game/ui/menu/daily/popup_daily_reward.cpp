@@ -26,7 +26,7 @@ void PopupDailyReward::UpdateView() {
     DailyChestDataManager& daily = Data().DailyChestDataManager();
     _adsButton->Object().SetActive(daily.IsCanGradeDailyReward() && StaticData::IsDayRewardGradeAdsEnabled);
     _gradeAmountText->SetText(Format("+ {0}", daily.DailyRewardData().GradeScReward));
-    _claimButton->Object().SetActive(daily.NextRewardTime() < Calendar::LocalNow());
+    _claimButton->Object().SetActive(IsDue());
 
     const PrizeList& week = Data().StaticData().DailyPrizes(daily.CurrentRewardIndex() / DaysInWeek);
     const auto rewardOf = [&](int day) {
@@ -38,7 +38,15 @@ void PopupDailyReward::UpdateView() {
         _dayIcons[day]->Init(day, _currentDayIndex, *rewardOf(day));
 }
 
+bool PopupDailyReward::IsDue() {
+    return Data().DailyChestDataManager().NextRewardTime() < Calendar::LocalNow();
+}
+
 void PopupDailyReward::Claim() {
+    if (!IsDue()) { // The clock has been set back since the popup showed the claim.
+        UpdateView();
+        return Feedback::Refused();
+    }
     Data().PrizeManager().GivePrizes({_dayPrize});
     SoundManager::PlaySound(SoundType::Buy);
     Broadcast(EventShowCoinAnimation{

@@ -21,6 +21,7 @@ public:
 private:
     void Enabled() override;
     void UpdateView();
+    static bool IsDue();
     void Claim();
     void Close() { Object().SetActive(false); }
 

@@ -71,19 +71,21 @@ void TimerButton::StopAnimation() {
 }
 
 void TimerButton::FollowDailyData() {
-    Listen(Data().DailyChestDataManager().EventDataChanged, [this] {
-        StopAllRoutines();
-        StartRoutine(UpdateTimer(NextTime()));
-    });
+    Listen(Data().DailyChestDataManager().EventDataChanged, &TimerButton::RestartTimer);
 }
 
-Routine TimerButton::UpdateTimer(DateTime nextTime) {
-    if (nextTime > Calendar::LocalNow())
+void TimerButton::RestartTimer() {
+    StopAllRoutines();
+    StartRoutine(UpdateTimer());
+}
+
+Routine TimerButton::UpdateTimer() {
+    if (!IsDue())
         StopAnimation();
-    while (nextTime > Calendar::LocalNow()) {
+    while (!IsDue()) {
         _isTimerActive = true;
         co_await Seconds(1);
-        _timerText->SetText(FormatSpan(nextTime - Calendar::LocalNow(), "hh:mm:ss"));
+        _timerText->SetText(FormatSpan(std::max(NextTime() - Calendar::LocalNow(), TimeSpan::zero()), "hh:mm:ss"));
     }
     _isTimerActive = false;
     _timerText->SetText("");
@@ -103,7 +105,7 @@ Routine DailyChestButton::Appear() {
     co_await DataReady();
     FollowDailyData();
     _container->SetActive(Data().DailyChestDataManager().CurrentChestIndex() > 0);
-    co_await UpdateTimer(NextTime());
+    co_await UpdateTimer();
     _container->SetActive(true);
 }
 
@@ -111,6 +113,10 @@ void DailyChestButton::OnTapButton() {
     constexpr auto Chest = RewardChestTypeId::DailyChest;
     if (IsTimerActive())
         return Feedback::Refused();
+    if (!IsDue()) { // The clock has been set back since the countdown ended.
+        RestartTimer();
+        return Feedback::Refused();
+    }
     StopAnimation();
     Feedback::Accepted();
 
@@ -138,7 +144,7 @@ Routine DailyRewardButton::Appear() {
     co_await DataReady();
     FollowDailyData();
     _container->SetActive(Data().LevelsDataManager().MapProgress(MapId::Map1).Level > DaysBeforeCalendar);
-    co_await UpdateTimer(NextTime());
+    co_await UpdateTimer();
 }
 
 void DailyRewardButton::OnTapButton() {

@@ -15,14 +15,16 @@ public:
     bool IsTimerActive() const { return _isTimerActive; }
     /// Local time.
     virtual DateTime NextTime() const = 0;
+    bool IsDue() const { return NextTime() <= Calendar::LocalNow(); }
 
 protected:
     void OnEnable() override;
     void Disabled() override;
     virtual void OnTapButton() {}
 
-    /// Ends when the time has come.
-    Routine UpdateTimer(DateTime nextTime);
+    /// Ends when the time has come. It reads the time each second, as the clock may be set back or forward meanwhile.
+    Routine UpdateTimer();
+    void RestartTimer();
     /// From now on any change of the daily records starts the countdown afresh.
     void FollowDailyData();
     void StopAnimation();

@@ -26,12 +26,12 @@ void PopupHint::OnEnable() {
 
 void PopupHint::OnShowHint(const EventShowHint& event) {
     if (event.IsShow)
-        Show(event.Text, event.Position, event.Duration);
+        Show(event.Text, event.Position, event.Duration, event.RestHeight);
     else
         Hide();
 }
 
-void PopupHint::Show(std::string text, Vector3 point, float duration) {
+void PopupHint::Show(std::string text, Vector3 point, float duration, std::optional<float> restHeight) {
     SceneObject& bubble = _container->Object();
     bubble.SetActive(true);
     _text->SetText(std::move(text));
@@ -40,7 +40,9 @@ void PopupHint::Show(std::string text, Vector3 point, float duration) {
     _startPoint = Object().WorldToLocal({point.x, point.y, 0});
     bubble.SetLocalScale(Vector3(ShrunkScale));
     bubble.SetLocalPosition(_startPoint);
-    const Tween sequence = Transform(1, PlaceAbove(_startPoint), Ease::OutBack);
+    const Vector3 rest = restHeight ? Vector3(_centralXPosition, Object().WorldToLocal({point.x, *restHeight, 0}).y, 0)
+                                    : PlaceAbove(_startPoint);
+    const Tween sequence = Transform(1, rest, Ease::OutBack);
     if (duration > EndlessUpTo)
         sequence.AppendInterval(duration).AppendCallback({this, &PopupHint::Hide});
 }

@@ -13,8 +13,9 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// Replaces the present hint. `point` is in screen pixels. With a duration of 0.1 s or less it stays until hidden.
-    void Show(std::string text, Vector3 point, float duration);
+    /// Replaces the present hint. `point` is in screen pixels, like `restHeight`, which takes the place of the height
+    /// above the point. With a duration of 0.1 s or less it stays until hidden.
+    void Show(std::string text, Vector3 point, float duration, std::optional<float> restHeight = {});
     void Hide();
 
 private:

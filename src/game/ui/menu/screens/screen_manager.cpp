@@ -74,6 +74,8 @@ void ScreenManager::RegisterCheats() {
 Routine ScreenManager::ShowStartScreen() {
     _layoutGroup->SetEnabled(false);
     Ads::AdsManager::HideBanner();
+    // Nothing of a level left behind may hold the menu's time.
+    TimeManager::Reset();
     co_await NextFrame();
     _layoutGroup->SetEnabled(true);
 
@@ -131,7 +133,10 @@ void ScreenManager::SetShown(ScreenId id, bool isShown) {
 }
 
 void ScreenManager::Refuse(ScreenId id, std::string hint) {
-    RefuseWithHint(std::move(hint), _buttonAndScreens.at(static_cast<size_t>(id)).Button->Position());
+    // Just above the tabs every screen has its main button, so the hint rises on to the middle of the screen shown.
+    const Element& shown = Element::Of(_buttonAndScreens.at(static_cast<size_t>(_current)).Screen->Object());
+    RefuseWithHint(std::move(hint), _buttonAndScreens.at(static_cast<size_t>(id)).Button->Position(),
+                   shown.ScreenRect().Center().y);
 }
 
 void ScreenManager::UpdateLockedState() {

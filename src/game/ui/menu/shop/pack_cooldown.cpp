@@ -28,9 +28,24 @@ void PackCooldown::Watch(Ref<Label> text, std::function<void(bool)> showOffer) {
     EnableButton(Data().TimersDataManager().IsPassed(_timer));
 }
 
+bool PackCooldown::ConfirmOver() {
+    if (Data().TimersDataManager().IsPassed(_timer))
+        return true;
+    EnableButton(false);
+    Feedback::Refused();
+    return false;
+}
+
 void PackCooldown::Start(int minutes) {
     Data().TimersDataManager().SetTimer(_timer, Calendar::LocalNow() + std::chrono::minutes(minutes));
     EnableButton(false);
+}
+
+bool PackCooldown::Restart(int minutes) {
+    if (!ConfirmOver())
+        return false;
+    Start(minutes);
+    return true;
 }
 
 void PackCooldown::EnableButton(bool isOn) {

@@ -24,8 +24,13 @@ public:
     void WatchFree(Ref<Button> button, Ref<Label> text);
     /// The countdown in `text` takes the place of `icon`.
     void WatchAds(Ref<AdsRewardButton> button, Ref<Label> text, Ref<SceneObject> icon);
+    /// Whether the wait is over at this moment. If it is not, as when the clock has been set back since the button was
+    /// switched on, the tap is refused and the wait shown again.
+    bool ConfirmOver();
     /// Stores the end of a new wait.
     void Start(int minutes);
+    /// Starts a new wait if the last is over, as `ConfirmOver` finds.
+    bool Restart(int minutes);
 
 private:
     void Watch(Ref<Label> text, std::function<void(bool)> showOffer);

@@ -49,8 +49,8 @@ void ScPackFree::Bind(Fields& fields) {
 void ScPackFree::Enabled() {
     _cooldown.WatchFree(_button, _freeText);
     Listen(_button->Clicked, [this] {
-        _cooldown.Start(ShopData().ScFreePackMinutes);
-        Buy();
+        if (_cooldown.Restart(ShopData().ScFreePackMinutes))
+            Buy();
     });
 }
 
@@ -62,8 +62,8 @@ void ScPackAds::Bind(Fields& fields) {
 void ScPackAds::Enabled() {
     _cooldown.WatchAds(_button, _freeText, _adsIcon);
     Listen(_button->OnRewarded, [this] {
-        _cooldown.Start(ShopData().ScAdsPackMinutes);
-        Buy();
+        if (_cooldown.Restart(ShopData().ScAdsPackMinutes))
+            Buy();
     });
 }
 
@@ -99,8 +99,8 @@ void EnergyPackFree::Bind(Fields& fields) {
 void EnergyPackFree::Enabled() {
     _cooldown.WatchFree(_button, _freeText);
     Listen(_button->Clicked, [this] {
-        _cooldown.Start(ShopData().EnergyFreePackMinutes);
-        Buy();
+        if (_cooldown.Restart(ShopData().EnergyFreePackMinutes))
+            Buy();
     });
 }
 
@@ -112,8 +112,8 @@ void EnergyPackAds::Bind(Fields& fields) {
 void EnergyPackAds::Enabled() {
     _cooldown.WatchAds(_adsRewardButton, _freeText, _adsIcon);
     Listen(_adsRewardButton->OnRewarded, [this] {
-        _cooldown.Start(ShopData().EnergyAdsPackMinutes);
-        Buy();
+        if (_cooldown.Restart(ShopData().EnergyAdsPackMinutes))
+            Buy();
     });
 }
 
@@ -128,6 +128,8 @@ void AdsTicketsPack::Enabled() {
 }
 
 void AdsTicketsPack::OnRewarded() {
+    if (!_cooldown.ConfirmOver())
+        return;
     Data().ResourceDataManager().AddAdsCoins(1, "WatchAdsTicketsPack");
     Broadcast(EventShowCoinAnimation{.Count = 1, .From = _icon->Position(), .CurrencyId = CurrencyId::Tickets});
     SoundManager::PlaySound(SoundType::Buy);

@@ -76,7 +76,7 @@ Routine TopBarUpdater::CountDownToEnergy() {
         const TimeSpan left =
             resources.LastUpdateEnergyTime() + FromSeconds(settings.UpdateEnergyTime()) - Calendar::UtcNow();
         if (left > TimeSpan::zero())
-            _energyTimerText->SetText(FormatSpan(left, "mm:ss"));
+            _energyTimerText->SetText(FormatSpan(left, left < std::chrono::hours(1) ? "mm:ss" : "hh:mm:ss"));
         else
             resources.CheckAddEnergy();
         co_await Seconds(1);
