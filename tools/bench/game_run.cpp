@@ -32,6 +32,8 @@ fs::path MakeDataFolder() {
 GameRun::GameRun(std::string_view record)
     : _dataFolder(MakeDataFolder()), _engine(InstalledContentFolders(), 1), _driver(_engine, _output) {
     Screen::SetWindowSize(Screen::DefaultWidth, Screen::DefaultHeight);
+    // Its looks would count in the times of the frames.
+    _driver.Watches = false;
     Calendar::Simulate(*ParseDate(Moment));
     platform::InstallDesktopServices(_dataFolder);
     Speakers::Open();

@@ -90,6 +90,8 @@ void Driver::RunLine(std::string_view line) {
 
 void Driver::Step(const std::function<void()>& draw) {
     _engine.Step(Engine::SimulatedFrame, draw);
+    if (Watches)
+        _watch.AfterFrame();
     if (AfterStep)
         AfterStep();
     FailOnLoggedError();

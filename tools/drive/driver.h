@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/watch.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 
@@ -48,6 +49,12 @@ public:
     std::function<void()> BeforeKill;
     /// Runs after every frame.
     std::function<void()> AfterStep;
+    /// Over the game through every command.
+    drive::Watch& Watch() { return _watch; }
+    /// Whether the watch looks at the game between frames. A benchmark, which times them, turns it off.
+    bool Watches = true;
+    /// The `autoplay` commands begun so far.
+    int Autoplays = 0;
 
 private:
     void RunLine(std::string_view line);
@@ -57,6 +64,7 @@ private:
     std::ostream& _output;
     std::string _firstError;
     engine::LogListener _listener;
+    drive::Watch _watch;
 };
 
 } // namespace drive

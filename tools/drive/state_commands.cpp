@@ -30,7 +30,7 @@ Json Stored(std::string_view key) {
     return parsed.is_discarded() ? Json(text) : parsed;
 }
 
-Json State() {
+Json State(Driver& driver) {
     Json state;
     state["scene"] = Scenes::ActiveIndex();
     state["timeScale"] = Time::Scale();
@@ -48,6 +48,9 @@ Json State() {
     }
     state["record"] = Stored("SaveData");
     state["resume"] = Stored("InLevelProgress");
+    if (const std::optional<TimeUnderWindow>& fault = driver.Watch().TimeUnderWindowFound())
+        state["timeRanUnder"] = {
+            {"window", fault->Window}, {"seconds", fault->Seconds}, {"timeScale", fault->TimeScale}};
     return state;
 }
 
@@ -66,7 +69,9 @@ bool Holds(const Json& actual, std::string_view operation, const Json& wanted) {
 } // namespace
 
 void StateCommand(Driver& driver, const Arguments&) {
-    driver.Output() << State().dump() << '\n';
+    driver.Output() << State(driver).dump() << '\n';
+    // Each look tells of what has happened since the one before.
+    driver.Watch().Forget();
 }
 
 void WoundCommand(Driver& driver, const Arguments& arguments) {
@@ -81,8 +86,8 @@ void WoundCommand(Driver& driver, const Arguments& arguments) {
     driver.Step();
 }
 
-void ExpectCommand(Driver&, const Arguments& arguments) {
-    const Json state = State();
+void ExpectCommand(Driver& driver, const Arguments& arguments) {
+    const Json state = State(driver);
     const Json::json_pointer pointer{std::string(arguments.Word(0))};
     const Json wanted = Json::parse(arguments.From(2));
     // Only a comparison with null may ask about what is absent, so that a misspelt pointer cannot pass.

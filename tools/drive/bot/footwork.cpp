@@ -2,6 +2,7 @@
 
 #include "drive/bot/route.h"
 #include "drive/bot/sight.h"
+#include "drive/commands.h"
 #include "engine/navigation/navigation_agent.h"
 #include "game/hero/effects/particle_system_pool_object.h"
 #include "game/hero/guns/shooter.h"
@@ -44,10 +45,19 @@ constexpr float ErrandAppeal = 4;
 constexpr float VictimAppeal = 2;
 constexpr float PickUpAppeal = 1;
 constexpr float QuarryAppeal = 0.7f;
+constexpr float VideoAppeal = 8;
 
 constexpr std::string_view Errands[] = {"LootBox", "CreateTurretZone", "PickUpKey", "PickUpBox"};
-/// What hurts or slows, and what would ask for a video.
-constexpr std::string_view Hazards[] = {"FireTrap", "SpiderWeb", "AdsLootBox", "AdsBonusLootBox"};
+/// What hurts or slows.
+constexpr std::string_view Hazards[] = {"FireTrap", "SpiderWeb"};
+/// What asks for a video. The bonus box shows nothing while it is away.
+constexpr std::string_view VideoBoxes[] = {"AdsLootBox", "AdsBonusLootBox"};
+
+bool IsOffering(Component& box) {
+    const Ref<SceneObject> content =
+        Classes::NameOf(typeid(box)) == "AdsBonusLootBox" ? ObjectInField(box, "_content") : nullptr;
+    return !content || content->IsActiveInHierarchy();
+}
 
 struct Threat {
     Vector3 Position;
@@ -62,7 +72,7 @@ struct Field {
     std::optional<Vector3> Lure; ///< The next point on the way to where it would like to be.
 };
 
-std::optional<Vector3> FindLure(const PlayerController& hero, const Sight& sight) {
+std::optional<Vector3> FindLure(const PlayerController& hero, const Sight& sight, bool seeksVideo) {
     std::optional<Vector3> best;
     float bestCost = std::numeric_limits<float>::max();
     const auto consider = [&](const Component& thing, float appeal) {
@@ -74,6 +84,10 @@ std::optional<Vector3> FindLure(const PlayerController& hero, const Sight& sight
     for (const std::string_view errand : Errands)
         for (const Ref<Component>& thing : sight.All(errand))
             consider(*thing, ErrandAppeal);
+    for (const std::string_view box : VideoBoxes)
+        for (const Ref<Component>& thing : sight.All(box))
+            if (seeksVideo && IsOffering(*thing))
+                consider(*thing, VideoAppeal);
     for (const Ref<PickUp>& pickUp : PickUp::PickUps())
         if (pickUp && pickUp->IsCanPickUp())
             consider(*pickUp, pickUp->TypeId == PickUpId::Health ? ErrandAppeal : PickUpAppeal);
@@ -88,10 +102,10 @@ std::optional<Vector3> FindLure(const PlayerController& hero, const Sight& sight
     return best ? Waypoint(*hero.GetComponent<NavigationAgent>(), *best) : std::nullopt;
 }
 
-Field Survey(const PlayerController& hero, const Sight& sight) {
+Field Survey(const PlayerController& hero, const Sight& sight, bool seeksVideo) {
     Field field;
     field.Position = hero.Position();
-    field.Lure = FindLure(hero, sight);
+    field.Lure = FindLure(hero, sight, seeksVideo);
 
     const Shooter& shooter = *hero.Shooter();
     const bool isCloseFighter = shooter.IsMelee() && !shooter.IsReloading();
@@ -108,6 +122,10 @@ Field Survey(const PlayerController& hero, const Sight& sight) {
     for (const std::string_view hazard : Hazards)
         for (const Ref<Component>& thing : sight.All(hazard))
             field.Hazards.push_back(thing->Position());
+    for (const std::string_view box : VideoBoxes)
+        for (const Ref<Component>& thing : sight.All(box))
+            if (!seeksVideo)
+                field.Hazards.push_back(thing->Position());
     for (const Ref<Component>& effect : sight.All("ParticleSystemPoolObject"))
         if (static_cast<const ParticleSystemPoolObject&>(*effect).TypeId() == EffectTypeId::DangerZone)
             field.Hazards.push_back(effect->Position());
@@ -137,9 +155,9 @@ float Worth(const Field& field, Vector3 step) {
 
 } // namespace
 
-Vector3 ChooseHeading(const PlayerController& hero, const Sight& sight, Vector3 heading) {
+Vector3 ChooseHeading(const PlayerController& hero, const Sight& sight, Vector3 heading, bool seeksVideo) {
     const NavigationAgent& agent = *hero.GetComponent<NavigationAgent>();
-    const Field field = Survey(hero, sight);
+    const Field field = Survey(hero, sight, seeksVideo);
     const float reach = PlayerController::RunLength(PlayerParameterId::Speed) * LookAhead;
     // Room to run on matters only while something is chasing.
     const float pressure = std::min(Danger(field, field.Position, LookAhead) * DangerWeight, MaxPressure);
