@@ -54,7 +54,8 @@ void* AssetSlot::LoadNow() {
     } catch (const std::exception& error) {
         // One that failed for want of another has been explained by that one.
         if (!IsLogged(error))
-            Log::Error("{0} (loading {1}, named at {2})", error.what(), Path, Mention.ToString());
+            Log::Error("{0} (loading {1}, named at {2}{3}{4})", error.what(), Path, Mention.ToString(),
+                       MentionField.empty() ? "" : ": ", MentionField);
         IsReported = true;
     }
     return Value.get();
@@ -80,7 +81,8 @@ std::shared_ptr<AssetSlot> Assets::Slot(std::string_view path, const std::type_i
         return known->second;
     if (mention && !exists(key.first))
         mention->Fail(fmt::format("there is no '{}'", path));
-    auto slot = std::make_shared<AssetSlot>(AssetSlot{key.first, mention ? mention->Where() : Place(), load});
+    auto slot = std::make_shared<AssetSlot>(
+        AssetSlot{key.first, mention ? mention->Where() : Place(), mention ? mention->Key() : "", load});
     state->Slots.emplace(std::move(key), slot);
     state->InOrderNamed.push_back(slot);
     return slot;

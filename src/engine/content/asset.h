@@ -29,6 +29,7 @@ namespace detail {
 struct AssetSlot {
     std::string Path;
     Place Mention;                                                    ///< Where content first named it.
+    std::string MentionField;                                         ///< The field that named it there, if any.
     std::shared_ptr<void> (*Load)(const std::string& path) = nullptr; ///< Null once it has been tried.
     std::shared_ptr<void> Value;
     bool IsReported = false; ///< Its loading failed, and why has been logged.

@@ -154,5 +154,16 @@ TEST_F(Templates, BrokenContentReportsEveryMistakeOfTheFileAtOnce) {
                                       "unread.yaml:6: Lit: Spark has no member 'Huge' \\(loading unread.*\n"));
 }
 
+// A modder reads where the broken asset was named: the file, the line and the field.
+TEST_F(Templates, AnAssetThatFailsToLoadIsReportedAtTheFieldThatNamedIt) {
+    WriteContent("damp.yaml", "Power: wet\n");
+    WriteContent("cracker.yaml", "components:\n"
+                                 "  TestFuse:\n"
+                                 "    Filling: damp\n");
+    const Template<> cracker("cracker");
+    Assets::LoadAllNamed();
+    EXPECT_THAT(TakeErrors(), HasSubstr("(loading damp, named at cracker.yaml:3: Filling)"));
+}
+
 } // namespace
 } // namespace engine
