@@ -83,6 +83,8 @@ void AdsRewardButton::OnRewardedStateChanged(bool isReady) {
 }
 
 void AdsRewardButton::OnButtonClick() {
+    if (ConfirmOffer && !ConfirmOffer())
+        return;
     if (IsCanUseTickets()) {
         Data().ResourceDataManager().AddAdsCoins(-1, EnumName(_placementName));
         Dispatch();

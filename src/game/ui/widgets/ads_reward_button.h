@@ -6,6 +6,8 @@
 #include "game/foundation/components/initialization_waiter.h"
 #include "game/foundation/ids/ads_placement_name_id.h"
 
+#include <functional>
+
 namespace game {
 
 /// Offers a reward for an advertisement ticket or, when the player has none, for a rewarded video. What the reward is
@@ -28,6 +30,9 @@ public:
 
     BoundEvent<> OnRewarded;
     BoundEvent<> OnFailed;
+    /// Asked at the tap, before a ticket is spent or a video shown, by an owner whose offer may have lapsed since it
+    /// switched the button on; false refuses the tap, which is then the owner's to answer.
+    std::function<bool()> ConfirmOffer;
 
 private:
     void OnWake() override;

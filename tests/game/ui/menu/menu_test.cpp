@@ -235,6 +235,16 @@ TEST_F(MenuTest, APrizeOfTheDayIsTakenOnlyWhenDueAtTheTapEvenIfTheClockWasSetBac
          [] {
              return (Data().ResourceDataManager().Energy() - 25) / World::Find<EnergyPackFree>()->ShopItem().Amount;
          }},
+        {"the energy for a ticket", R"({"AdsCoins": 2, "Energy": 25, "Timers": {"4": "%"}})", 1h,
+         [this] { Drive("tap Tabs/Shop"); },
+         [&] { press(*World::Find<EnergyPackAds>()->Object().Find("Buy")->GetComponent<Button>()); },
+         [&] { reshow(*World::Find<EnergyPackAds>()); },
+         [] {
+             const int paid =
+                 (Data().ResourceDataManager().Energy() - 25) / World::Find<EnergyPackAds>()->ShopItem().Amount;
+             EXPECT_EQ(2 - Data().ResourceDataManager().AdsCoins(), paid) << "tickets spent";
+             return paid;
+         }},
     };
     for (const Case& prize : cases) {
         SCOPED_TRACE(prize.Prize);

@@ -15,6 +15,8 @@ void PackCooldown::WatchFree(Ref<Button> button, Ref<Label> text) {
 }
 
 void PackCooldown::WatchAds(Ref<AdsRewardButton> button, Ref<Label> text, Ref<SceneObject> icon) {
+    // Asked before the ticket or the video is paid: once paid, the pack is owed.
+    button->ConfirmOffer = [this] { return ConfirmOver(); };
     Watch(text, [button, text, icon](bool isOn) {
         button->EnableButton(isOn);
         text->Object().SetActive(!isOn);

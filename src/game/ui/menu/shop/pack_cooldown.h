@@ -22,7 +22,8 @@ public:
 
     /// `text` says that the pack is free, or how long it is until then.
     void WatchFree(Ref<Button> button, Ref<Label> text);
-    /// The countdown in `text` takes the place of `icon`.
+    /// The countdown in `text` takes the place of `icon`. The button's tap is refused, as by `ConfirmOver`, before
+    /// anything is paid for it.
     void WatchAds(Ref<AdsRewardButton> button, Ref<Label> text, Ref<SceneObject> icon);
     /// Whether the wait is over at this moment. If it is not, as when the clock has been set back since the button was
     /// switched on, the tap is refused and the wait shown again.

@@ -62,8 +62,8 @@ void ScPackAds::Bind(Fields& fields) {
 void ScPackAds::Enabled() {
     _cooldown.WatchAds(_button, _freeText, _adsIcon);
     Listen(_button->OnRewarded, [this] {
-        if (_cooldown.Restart(ShopData().ScAdsPackMinutes))
-            Buy();
+        _cooldown.Start(ShopData().ScAdsPackMinutes);
+        Buy();
     });
 }
 
@@ -112,8 +112,8 @@ void EnergyPackAds::Bind(Fields& fields) {
 void EnergyPackAds::Enabled() {
     _cooldown.WatchAds(_adsRewardButton, _freeText, _adsIcon);
     Listen(_adsRewardButton->OnRewarded, [this] {
-        if (_cooldown.Restart(ShopData().EnergyAdsPackMinutes))
-            Buy();
+        _cooldown.Start(ShopData().EnergyAdsPackMinutes);
+        Buy();
     });
 }
 
@@ -128,8 +128,6 @@ void AdsTicketsPack::Enabled() {
 }
 
 void AdsTicketsPack::OnRewarded() {
-    if (!_cooldown.ConfirmOver())
-        return;
     Data().ResourceDataManager().AddAdsCoins(1, "WatchAdsTicketsPack");
     Broadcast(EventShowCoinAnimation{.Count = 1, .From = _icon->Position(), .CurrencyId = CurrencyId::Tickets});
     SoundManager::PlaySound(SoundType::Buy);
