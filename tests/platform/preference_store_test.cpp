@@ -38,7 +38,9 @@ TEST_F(Preferences, AFlushTakesTheWholeFrameAndValuesKeepTheirKinds) {
 }
 
 TEST_F(Preferences, ADamagedFileIsSetAsideAndThePreviousCopyServes) {
-    for (int number = 1; const std::string damage : {"", "{\"gold\":", "[1]", "{\"gold\":{}}"}) {
+    // A file of none of the keys that the copy holds is somebody else's.
+    for (int number = 1;
+         const std::string damage : {"", "{\"gold\":", "[1]", "{\"gold\":{}}", "{}", R"({"asd":"sdf"})"}) {
         Save(1);
         Save(2);
         Store.reset();
@@ -47,7 +49,27 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndThePreviousCopyServes) {
         EXPECT_EQ(Store->GetInt("gold"), 1);
         Save(3);
         EXPECT_EQ(OnDisk(fmt::format("preferences.json.damaged-{}", number++)), damage);
+        EXPECT_EQ(OnDisk("preferences.previous.json"), R"({"gold":1})");
     }
+}
+
+TEST_F(Preferences, AFileOfSomeOfTheCopysKeysServesAndOneWithoutACopyIsTaken) {
+    Store->SetString("gun", "12");
+    Save(1);
+    Store->DeleteKey("gun");
+    Save(2);
+    Store.reset();
+    Folder.Write("preferences.json", R"({"gold":3,"asd":"sdf"})");
+    Store.emplace(Folder.Path());
+    EXPECT_EQ(Store->GetInt("gold"), 3);
+
+    // Nothing says what a file of these preferences holds, and nothing is lost.
+    Store.reset();
+    std::filesystem::remove(Folder.Path() / "preferences.previous.json");
+    Folder.Write("preferences.json", R"({"asd":"sdf"})");
+    Store.emplace(Folder.Path());
+    EXPECT_EQ(Store->GetString("asd"), "sdf");
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "preferences.json.damaged-1"));
 }
 
 TEST_F(Preferences, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {

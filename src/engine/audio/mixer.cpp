@@ -207,9 +207,16 @@ void Mixer::StartIfDecoded(Voice& voice, bool mayWait) {
 
 void Mixer::Upload(Sound& sound) {
     const Samples samples = sound.Decoding.get();
+    alGetError(); // What an earlier call left is not this sound's.
     alGenBuffers(1, &sound.Buffer);
     alBufferData(sound.Buffer, samples.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.Values.data(),
                  static_cast<ALsizei>(std::span(samples.Values).size_bytes()), samples.Rate);
+    // A buffer that is refused stays empty, and would play as silence.
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        alDeleteBuffers(1, &sound.Buffer);
+        sound.Buffer = 0;
+        throw std::runtime_error(fmt::format("The sound device refuses the samples: {}", alGetString(error)));
+    }
 }
 
 void Mixer::Stop(Voice& voice) {

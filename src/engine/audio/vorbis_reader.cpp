@@ -1,6 +1,7 @@
 #include "engine/audio/vorbis_reader.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
+#include <fmt/format.h>
 #include <vorbis/vorbisfile.h>
 
 #include <array>
@@ -9,6 +10,13 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+/// Hertz. The library takes any rate that a header gives, even 0 or 2^32 - 1; real sounds are made at these or between.
+constexpr long LowestRate = 8'000;
+constexpr long HighestRate = 192'000;
+
+} // namespace
 
 Samples ReadVorbis(const std::filesystem::path& file) {
     OggVorbis_File stream;
@@ -19,6 +27,9 @@ Samples ReadVorbis(const std::filesystem::path& file) {
     const vorbis_info& format = *ov_info(&stream, 0);
     if (format.channels > 2 || ov_streams(&stream) != 1)
         throw std::runtime_error("The sound is not one mono or stereo stream");
+    if (format.rate < LowestRate || format.rate > HighestRate)
+        throw std::runtime_error(
+            fmt::format("The sound's rate of {} Hz is not one of {} to {}", format.rate, LowestRate, HighestRate));
     Samples samples{format.channels, static_cast<int>(format.rate)};
 
     constexpr int IsBigEndian = std::endian::native == std::endian::big, IsSigned = 1;

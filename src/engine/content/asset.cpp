@@ -52,12 +52,17 @@ void* AssetSlot::LoadNow() {
     try {
         Value = std::exchange(Load, nullptr)(Path);
     } catch (const std::exception& error) {
-        Log::Error("{0} (loading {1}, named at {2})", error.what(), Path, Mention.ToString());
+        // One that failed for want of another has been explained by that one.
+        if (!IsLogged(error))
+            Log::Error("{0} (loading {1}, named at {2})", error.what(), Path, Mention.ToString());
+        IsReported = true;
     }
     return Value.get();
 }
 
 void AssetSlot::ThrowMissing(const AssetSlot* slot) {
+    if (slot && slot->IsReported)
+        throw MissingContent(slot->Path + " could not be loaded");
     throw ContentError(slot ? slot->Path + " could not be loaded" : "Used an asset field that names nothing");
 }
 

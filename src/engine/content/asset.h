@@ -2,6 +2,7 @@
 
 #include "engine/content/content_files.h"
 #include "engine/content/fields.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ private:
     std::string _name;
 };
 
+/// An asset that could not be loaded, asked for again.
+class MissingContent final : public ContentError, public AlreadyLogged {
+public:
+    using ContentError::ContentError;
+};
+
 namespace detail {
 
 struct AssetSlot {
@@ -24,6 +31,7 @@ struct AssetSlot {
     Place Mention;                                                    ///< Where content first named it.
     std::shared_ptr<void> (*Load)(const std::string& path) = nullptr; ///< Null once it has been tried.
     std::shared_ptr<void> Value;
+    bool IsReported = false; ///< Its loading failed, and why has been logged.
 
     void* Get() { return Load ? LoadNow() : Value.get(); }
     void* LoadNow();

@@ -44,13 +44,22 @@ private:
     std::function<void(LogLevel, std::string_view)> _hear;
 };
 
+/// Marks an error whose cause was logged where it arose, such as content asked for again after it failed to load.
+/// Where it is caught it is not logged again.
+struct AlreadyLogged {};
+
+inline bool IsLogged(const std::exception& error) {
+    return dynamic_cast<const AlreadyLogged*>(&error) != nullptr;
+}
+
 /// Runs `work`, and logs as an error whatever it throws. This is how the frame loop calls into the game.
 template <class F>
 void Guarded(std::string_view where, F&& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        Log::Error("{0} (in {1})", error.what(), where);
+        if (!IsLogged(error))
+            Log::Error("{0} (in {1})", error.what(), where);
     }
 }
 

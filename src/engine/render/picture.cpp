@@ -14,8 +14,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-/// Pixels a side: what the renderers of phones take, and 256 MB once decoded.
-constexpr int LargestSide = 8192;
+/// Its name, its data's length and its checksum: the bytes of a PNG chunk beside its data.
+constexpr std::size_t PngChunkFrame = 12;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 
 /// A number of `size` bytes, high byte first.
 std::int64_t BigEndian(std::string_view bytes, std::size_t offset, int size) {
@@ -48,7 +49,7 @@ struct PictureSize {
 /// Width and height in pixels as the header says, before anything is decoded; none for a file it does not know.
 std::optional<PictureSize> DeclaredSize(std::string_view file) {
     // A PNG file's first chunk holds its size.
-    if (file.starts_with("\x89PNG") && file.size() >= 24)
+    if (file.starts_with(PngSignature) && file.size() >= 24)
         return PictureSize(BigEndian(file, 16, 4), BigEndian(file, 20, 4));
     // In a JPEG file, the segment that starts a frame does, after its length and precision.
     if (file.starts_with("\xFF\xD8")) {
@@ -76,10 +77,43 @@ std::optional<PictureSize> DeclaredSize(std::string_view file) {
 
 /// False, after an error that names the picture, if it is too large to draw.
 bool IsUsable(PictureSize size, std::string_view name) {
-    if (std::max(size.Width, size.Height) <= LargestSide)
+    if (std::max(size.Width, size.Height) <= Picture::LargestSide)
         return true;
     Log::Error("{}: the picture is {} by {} pixels, and no side may be over {}", name, size.Width, size.Height,
-               LargestSide);
+               Picture::LargestSide);
+    return false;
+}
+
+/// The decoder's name for the file's format, or null: only these three are read, each checked before it is decoded.
+const char* FormatOf(std::string_view file) {
+    if (file.starts_with(PngSignature))
+        return "PNG";
+    if (file.starts_with("\xFF\xD8"))
+        return "JPG";
+    if (file.find("<svg") != std::string_view::npos)
+        return "SVG";
+    return nullptr;
+}
+
+/// False, after an error that names the picture, unless every chunk of a PNG file lies inside it, up to the one
+/// that ends it. The decoder takes a chunk that runs past the end as though the file went on, and may then read
+/// nothing, over and over, for good.
+bool IsWholePng(std::string_view file, std::string_view name) {
+    constexpr std::size_t LengthAndKind = 8;
+    for (std::size_t at = PngSignature.size(); at + LengthAndKind <= file.size();) {
+        const auto length = static_cast<std::size_t>(BigEndian(file, at, 4));
+        std::string kind(file.substr(at + 4, 4));
+        std::ranges::replace_if(
+            kind, [](char letter) { return !std::isalpha(static_cast<unsigned char>(letter)); }, '?');
+        if (file.size() - at < PngChunkFrame + length) {
+            Log::Error("{}: cannot read the picture: its {} chunk runs past the end of the file", name, kind);
+            return false;
+        }
+        if (kind == "IEND")
+            return true;
+        at += PngChunkFrame + length;
+    }
+    Log::Error("{}: cannot read the picture: the file ends before its last chunk", name);
     return false;
 }
 
@@ -106,10 +140,21 @@ PackedColor Pack(const Color& color) {
 }
 
 Picture Picture::Decode(std::string_view file, std::string_view name) {
-    if (const auto size = DeclaredSize(file); size && !IsUsable(*size, name))
+    const char* format = FormatOf(file);
+    if (!format) {
+        Log::Error("{}: cannot read the picture: it is no PNG, JPEG or SVG file", name);
+        return {};
+    }
+    const auto size = DeclaredSize(file);
+    if (!size && format != std::string_view("SVG")) {
+        Log::Error("{}: cannot read the picture: its header gives no size", name);
+        return {};
+    }
+    if ((size && !IsUsable(*size, name)) || (format == std::string_view("PNG") && !IsWholePng(file, name)))
         return {};
     const Stream stream = Open(file);
-    return ToPicture(Surface(stream ? IMG_Load_RW(stream.get(), SDL_FALSE) : nullptr), name);
+    // Typed, so that no other decoder is tried on it.
+    return ToPicture(Surface(stream ? IMG_LoadTyped_RW(stream.get(), SDL_FALSE, format) : nullptr), name);
 }
 
 Picture Picture::DecodeSvg(std::string_view file, std::string_view name, int width, int height) {

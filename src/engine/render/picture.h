@@ -17,6 +17,9 @@ PackedColor Pack(const Color& color);
 
 /// Pixels in main memory, top row first.
 struct Picture {
+    /// Pixels a side: what the renderers of phones take, and 256 MB once decoded.
+    static constexpr int LargestSide = 8192;
+
     /// Reads a PNG, JPEG or SVG file's contents. Gives an empty picture, after an error that names `name`, if it
     /// cannot.
     static Picture Decode(std::string_view file, std::string_view name);

@@ -75,14 +75,19 @@ std::shared_ptr<Sprite> LoadPng(const std::filesystem::path& file) {
     std::array<char, 24> header{};
     std::ifstream(file, std::ios::binary).read(header.data(), header.size());
     const auto number = [&](int offset) {
-        return std::accumulate(&header[offset], &header[offset] + 4, 0.f,
-                               [](float sum, char byte) { return sum * 256 + static_cast<std::uint8_t>(byte); });
+        return std::accumulate(&header[offset], &header[offset] + 4, std::int64_t(0),
+                               [](std::int64_t sum, char byte) { return sum * 256 + static_cast<std::uint8_t>(byte); });
     };
-    const Vector2 size(number(16), number(20));
-    if (std::string_view(&header[1], 3) != "PNG" || size.x == 0 || size.y == 0)
+    const std::int64_t width = number(16), height = number(20);
+    if (std::string_view(&header[1], 3) != "PNG" || width == 0 || height == 0)
         throw ContentError(file.native() + ": not a PNG picture");
+    // Its size is painted in whole pixels.
+    if (std::max(width, height) > Picture::LargestSide)
+        throw ContentError(fmt::format("{}: the picture is {} by {} pixels, and no side may be over {}", file.native(),
+                                       width, height, Picture::LargestSide));
     return std::make_shared<Sprite>(
-        size, SpriteBorder(), [file](int, int) { return Picture::Decode(ReadFile(file), file.native()); }, false);
+        Vector2(width, height), SpriteBorder(),
+        [file](int, int) { return Picture::Decode(ReadFile(file), file.native()); }, false);
 }
 
 } // namespace

@@ -98,6 +98,17 @@ void AddCopies(Blueprint& parent, std::string_view name, const Node& entry, cons
     }
 }
 
+/// The models that `object` is made of, and with `isWhole` those below it too: a model from elsewhere may lack an
+/// object that a template names in it.
+void AddModels(const Blueprint& object, bool isWhole, std::vector<std::string_view>& models) {
+    for (const std::string* file : object.Files)
+        if (state->ModelExists && state->ModelExists(*file) && !Contains(models, std::string_view(*file)))
+            models.emplace_back(*file);
+    if (isWhole)
+        for (const Blueprint& child : object.Children)
+            AddModels(child, true, models);
+}
+
 /// A key that is a path changes an object that is already there; a plain name may also add one.
 void ApplyChild(Blueprint& object, const Node& entry) {
     const std::vector<std::string_view> names = Split(entry.Key(), '/');
@@ -110,16 +121,21 @@ void ApplyChild(Blueprint& object, const Node& entry) {
 
     Blueprint* parent = nullptr;
     Blueprint* child = &object;
+    bool isAnyDepth = false;
     for (size_t i = 0; i < names.size(); ++i) {
         if (names[i].empty())
             continue;
-        parent = FindParentOf(*child, names[i], i > 0 && names[i - 1].empty());
+        isAnyDepth = i > 0 && names[i - 1].empty();
+        parent = FindParentOf(*child, names[i], isAnyDepth);
         if (!parent)
             break;
         child = &*std::ranges::find(parent->Children, names[i], &Blueprint::Name);
     }
-    if (!parent)
-        entry.Fail("there is no such object");
+    if (!parent) {
+        std::vector<std::string_view> models;
+        AddModels(*child, isAnyDepth, models);
+        entry.Fail(fmt::format("there is no such object{}{}", models.empty() ? "" : " in ", fmt::join(models, ", ")));
+    }
     if (IsRemoval(entry))
         parent->Children.erase(parent->Children.begin() + (child - parent->Children.data()));
     else

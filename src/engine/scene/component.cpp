@@ -31,7 +31,8 @@ void Component::Call(void (Component::*hook)()) {
     try {
         (this->*hook)();
     } catch (const std::exception& error) {
-        Log::Error("{0} (in {1} of {2})", error.what(), Classes::NameOf(typeid(*this)), _object->Path());
+        if (!IsLogged(error))
+            Log::Error("{0} (in {1} of {2})", error.what(), Classes::NameOf(typeid(*this)), _object->Path());
     }
 }
 

@@ -4,14 +4,21 @@
 
 namespace game {
 
-Ref<ParticleSystemPoolObject> CreateCarriedEffect(EffectTypeId effect, const IZombie& zombie, Vector3 indent) {
+HeldEffect::HeldEffect(Ref<ParticleSystemPoolObject> effect)
+    : _effect(std::move(effect)), _returns(_effect ? _effect->Returns() : 0) {}
+
+Ref<ParticleSystemPoolObject> HeldEffect::Get() const {
+    return _effect && _effect->Object().IsActive() && _effect->Returns() == _returns ? _effect : nullptr;
+}
+
+HeldEffect CreateCarriedEffect(EffectTypeId effect, const IZombie& zombie, Vector3 indent) {
     const Ref<SceneObject> container = zombie.EffectsContainer();
     return EffectsManager::Instance()->Create(effect, container->Position() + indent, std::nullopt, container);
 }
 
-void StopCarriedEffect(Ref<ParticleSystemPoolObject> effect, const IZombie& zombie) {
-    if (effect && effect->Object().IsActive() && effect->Object().Parent() == zombie.EffectsContainer())
-        effect->Stop();
+void StopCarriedEffect(const HeldEffect& effect) {
+    if (const Ref<ParticleSystemPoolObject> held = effect.Get())
+        held->Stop();
 }
 
 } // namespace game

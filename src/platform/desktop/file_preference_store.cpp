@@ -10,9 +10,32 @@ namespace platform {
 namespace fs = std::filesystem;
 using namespace engine;
 
+namespace {
+
+/// The values of a file of preferences; none if there is no such file. Throws `ContentError` if it cannot be read.
+std::optional<Node> Parse(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored))
+        return std::nullopt;
+    Node values = ParseJson(ReadFile(file), file.string());
+    if (!values.IsMap() || !std::ranges::all_of(values.Entries(), &Node::IsScalar))
+        values.Fail("expected keys with single values");
+    return values;
+}
+
+} // namespace
+
 FilePreferenceStore::FilePreferenceStore(const fs::path& folder)
     : _lock(folder), _file(folder / "preferences.json"), _previousFile(folder / "preferences.previous.json") {
-    if (Read(_file) || !Read(_previousFile))
+    // The file is judged by the copy before it, as what it holds is the game's to say. A copy that cannot be read
+    // judges nothing: it is set aside only if it is needed.
+    std::optional<Node> previous;
+    try {
+        previous = Parse(_previousFile);
+    } catch (const ContentError&) {
+    }
+    const bool isPreviousKnown = previous && !previous->Entries().empty();
+    if (Read(_file, isPreviousKnown ? &*previous : nullptr) || !Read(_previousFile, nullptr))
         _onDisk = ToJson(_values);
     Application::Settled().Add(this, &FilePreferenceStore::WriteIfDue);
 }
@@ -22,24 +45,24 @@ FilePreferenceStore::~FilePreferenceStore() {
     WriteIfDue();
 }
 
-bool FilePreferenceStore::Read(const fs::path& file) {
-    std::error_code ignored;
-    if (!fs::exists(file, ignored))
-        return false;
+bool FilePreferenceStore::Read(const fs::path& file, const Node* goodCopy) {
     try {
-        Node values = ParseJson(ReadFile(file), file.string());
-        if (!values.IsMap() || !std::ranges::all_of(values.Entries(), &Node::IsScalar))
-            values.Fail("expected keys with single values");
-        _values = std::move(values);
+        std::optional<Node> values = Parse(file);
+        if (!values)
+            return false;
+        // One of no key that the good copy has is somebody else's, and would start the player afresh.
+        const auto isKnown = [&](const Node& entry) { return goodCopy->Find(entry.Key()) != nullptr; };
+        if (goodCopy && std::ranges::none_of(values->Entries(), isKnown))
+            values->Fail(fmt::format("it holds none of the keys of {}", _previousFile.filename().string()));
+        _values = std::move(*values);
         return true;
     } catch (const ContentError& error) {
-        Log::Warning("Damaged preferences: {0}", error.what());
-        SetAside(file);
+        SetAside(file, error.what());
         return false;
     }
 }
 
-void FilePreferenceStore::SetAside(const fs::path& file) {
+void FilePreferenceStore::SetAside(const fs::path& file, std::string_view reason) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
@@ -47,9 +70,10 @@ void FilePreferenceStore::SetAside(const fs::path& file) {
     fs::rename(file, aside, error);
     if (error) {
         _isBlocked = true;
+        Log::Warning("Damaged preferences: {0}", reason);
         Log::Error("Progress will not be saved: cannot move {0} aside: {1}", file.string(), error.message());
     } else {
-        Log::Warning("Kept them as {0}", aside.string());
+        Log::Warning("Damaged preferences: {0}; kept them as {1}", reason, aside.filename().string());
     }
 }
 

@@ -30,8 +30,10 @@ public:
     void Flush() override { _isFlushDue = true; }
 
 private:
-    bool Read(const std::filesystem::path& file);
-    void SetAside(const std::filesystem::path& file);
+    /// False if there is no such file, or if it is set aside. `goodCopy`, if given, holds keys that a file of these
+    /// preferences holds some of.
+    bool Read(const std::filesystem::path& file, const engine::Node* goodCopy);
+    void SetAside(const std::filesystem::path& file, std::string_view reason);
     void WriteIfDue();
     void KeepPreviousCopy() const;
     std::optional<double> Number(std::string_view key) const;

@@ -31,6 +31,32 @@ int HeardPitch() {
     return rises * 10;
 }
 
+/// The file with another sample rate in its header, as a writer might have put it there.
+std::string WithRate(std::string file, std::uint32_t rate) {
+    // The first page holds the identification header alone: its kind, "vorbis", a version of four bytes, the number
+    // of channels, and the rate, low byte first.
+    const std::size_t header = file.find("\x01vorbis");
+    for (int i = 0; i < 4; ++i)
+        file[header + 12 + i] = static_cast<char>(rate >> (8 * i));
+
+    // A page's checksum is taken over the whole page while its own four bytes are zero.
+    constexpr std::size_t ChecksumAt = 22, SegmentsAt = 26;
+    const auto segments = static_cast<std::uint8_t>(file[SegmentsAt]);
+    std::size_t pageSize = SegmentsAt + 1 + segments;
+    for (std::size_t i = 0; i < segments; ++i)
+        pageSize += static_cast<std::uint8_t>(file[SegmentsAt + 1 + i]);
+    std::fill_n(&file[ChecksumAt], 4, '\0');
+    std::uint32_t checksum = 0;
+    for (std::size_t i = 0; i < pageSize; ++i) {
+        checksum ^= static_cast<std::uint32_t>(static_cast<std::uint8_t>(file[i])) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            checksum = checksum & 0x8000'0000u ? (checksum << 1) ^ 0x04C1'1DB7u : checksum << 1;
+    }
+    for (int i = 0; i < 4; ++i)
+        file[ChecksumAt + i] = static_cast<char>(checksum >> (8 * i));
+    return file;
+}
+
 class Audio : public EngineTest {
 protected:
     AudioChannel& NewChannel() { return *Spawn("components: {AudioChannel: {}}").GetComponent<AudioChannel>(); }
@@ -149,6 +175,22 @@ TEST_F(Audio, ABrokenFileIsLoggedOnceByName) {
         EXPECT_THAT(TakeErrors(), HasSubstr(name + ".ogg"));
         channel.PlayOnce(clip);
         EXPECT_EQ(TakeErrors(), "");
+    }
+}
+
+TEST_F(Audio, ARateNoSoundIsMadeAtIsRefusedWithALineThatNamesTheFile) {
+    Speakers::OpenLoopback();
+    AudioChannel& channel = NewChannel();
+    const std::string tone = ToneFile(2, 0.4f);
+    for (const std::uint32_t rate : {0u, 1u, 0xFFFF'FFFFu}) {
+        const std::string name = fmt::format("rate{}", rate);
+        channel.PlayOnce(Clip(name, WithRate(tone, rate)));
+        Level();
+        EXPECT_THAT(TakeErrors(), HasSubstr(name + ".ogg")) << rate;
+    }
+    for (const std::uint32_t rate : {8'000u, 192'000u}) {
+        channel.PlayOnce(Clip(fmt::format("rate{}", rate), WithRate(tone, rate)));
+        EXPECT_GT(Level(), 0.1f) << rate;
     }
 }
 

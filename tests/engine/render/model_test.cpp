@@ -161,7 +161,6 @@ TEST_F(Models, ATreeTooDeepOrTooLargeIsRefusedAndAWideOneIsPlacedInTime) {
         EXPECT_THAT(TakeErrors(), AllOf(HasSubstr(fmt::format("{}.gltf", path)), HasSubstr(reason)));
     }
     EXPECT_THROW(Spawn("extends: deep"), ContentError);
-    EXPECT_THAT(TakeErrors(), HasSubstr("deep could not be loaded"));
 
     WriteContent("chain.gltf", NodeTree(256, [](int node) { return node - 1; }));
     EXPECT_TRUE(Spawn("extends: chain").FindDescendant("N255"));
@@ -210,6 +209,23 @@ TEST_F(Models, APictureThatIsMissingIsNamedWhenTheModelIsRead) {
     WriteContent("bare.glb", pictured("gone.png"));
     EXPECT_FALSE(Asset<Model>("bare").Get());
     EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("bare.glb"), HasSubstr("gone.png is missing")));
+}
+
+TEST_F(Models, OneThatIsRefusedOrLacksWhatATemplateNamesInItIsOneLineThatNamesIt) {
+    WriteContent("broken.glb", "glTF\x02\x00\x00\x00 and the rest is gone");
+    WriteContent("body.yaml", "children: {Body: {extends: broken}}");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THROW(Spawn("extends: body"), MissingContent);
+        Guarded("a frame", [&] { Spawn("extends: body"); });
+    }
+    const std::string errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_THAT(errors, AllOf(HasSubstr("broken.glb: cannot read the model"), HasSubstr("Too short")));
+
+    WriteContent("bare.gltf", R"({"asset": {"version": "2.0"}, "nodes": [{"name": "Root"}]})");
+    WriteContent("screen.yaml", "children: {Body: {extends: bare, children: {//Tv: {active: false}}}}");
+    EXPECT_THROW(Spawn("extends: screen"), MissingContent);
+    EXPECT_THAT(TakeErrors(), HasSubstr("screen.yaml:1: //Tv: there is no such object in bare"));
 }
 
 } // namespace

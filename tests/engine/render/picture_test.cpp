@@ -1,4 +1,5 @@
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -37,6 +38,40 @@ TEST_F(Pictures, OneWhoseHeaderClaimsMorePixelsThanTheRendererTakesIsRefusedUnde
     EXPECT_EQ(
         Picture::Decode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" height="4"></svg>)", "small.svg").Height,
         4);
+}
+
+TEST_F(Pictures, OneCutShortOrOfAnotherFormatIsRefusedWithALineThatNamesIt) {
+    // Signature and header; then the picture's data, and the chunk that ends the file.
+    const std::string whole = Picture(3, 2).EncodePng();
+    const std::string header = whole.substr(0, 33);
+    const std::string overrun = header + Bytes({0, 0, 0, 100}) + "bKGD" + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const std::pair<std::string, std::string_view> files[] = {
+        {overrun, "its bKGD chunk runs past the end"},
+        {header + Bytes({0xFF, 0xFF, 0xFF, 0xF0}) + "tEXt", "its tEXt chunk runs past the end"},
+        {whole.substr(0, whole.size() - 20), "its IDAT chunk runs past the end"},
+        {whole.substr(0, whole.size() - 12), "ends before its last chunk"},
+        {whole.substr(0, 20), "its header gives no size"},
+        {Bytes({0xFF, 0xD8, 0xFF, 0xD9}), "its header gives no size"},
+        {"BM" + std::string(60, '\0'), "no PNG, JPEG or SVG"},
+    };
+    for (const auto& [file, reason] : files) {
+        EXPECT_TRUE(Picture::Decode(file, "odd.png").IsEmpty()) << reason;
+        EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("odd.png: cannot read the picture"), HasSubstr(reason)));
+    }
+    EXPECT_EQ(Picture::Decode(whole, "whole.png").Height, 2);
+}
+
+TEST_F(Pictures, ASpriteWhoseSideIsNoWholeNumberOfPixelsIsRefusedAsItIsRead) {
+    for (const std::uint32_t side : {0x8000'0000u, 0xFFFF'FFFFu, 8193u}) {
+        std::string png = Picture(1, 1).EncodePng();
+        for (int i = 0; i < 4; ++i)
+            png[16 + i] = static_cast<char>(side >> (24 - 8 * i));
+        const std::string name = fmt::format("wide{}", side);
+        WriteContent(name + ".png", png);
+        EXPECT_FALSE(Asset<Sprite>(name).Get()) << side;
+        EXPECT_THAT(TakeErrors(), AllOf(HasSubstr(fmt::format("{}.png: the picture is {} by 1 pixels", name, side)),
+                                        HasSubstr("no side may be over 8192")));
+    }
 }
 
 } // namespace

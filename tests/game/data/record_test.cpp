@@ -37,13 +37,10 @@ TEST_F(Record, EveryFieldSurvivesARestartWithItsMapsInOrder) {
 }
 
 TEST_F(Record, UnreadableTextIsPutAsideAndThePreviousRecordTakesItsPlace) {
-    const std::string broken[] = {"",
-                                  R"({"Gold":5,)",
-                                  R"({"Gold":5,"HC":"many"})",
-                                  R"({"Gold":5,"Guns":{"10":null}})",
-                                  R"({"Gold":99999999999})",
-                                  "[]",
-                                  std::string(100000, '[')};
+    const std::string broken[] = {"", R"({"Gold":5,)", R"({"Gold":5,"HC":"many"})", R"({"Gold":5,"Guns":{"10":null}})",
+                                  R"({"Gold":99999999999})", "[]", std::string(100000, '['),
+                                  // A record of none of its fields is somebody else's.
+                                  "{}", R"({"asd":"sdf"})"};
     for (const std::string& text : broken) {
         SaveData::Current().Gold = 77;
         SaveData::Current().Save();
@@ -54,6 +51,37 @@ TEST_F(Record, UnreadableTextIsPutAsideAndThePreviousRecordTakesItsPlace) {
         EXPECT_EQ(SaveData::Current().Gold, 77) << text.substr(0, 40);
         EXPECT_EQ(Store().GetString("SaveData.Unreadable", "absent"), text);
     }
+}
+
+TEST_F(Record, AResumeRecordOfNoneOfItsFieldsGivesWayToThePreviousAndOneOfSomeIsRead) {
+    for (const std::string text : {"{}", R"({"asd":"sdf"})"}) {
+        Restart();
+        InLevelProgress run;
+        run.InProgress = true;
+        run.Wave = 3;
+        run.Save();
+        run.Save();
+        Store().SetString("InLevelProgress", text);
+        std::vector<std::string> warnings;
+        const LogListener listener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning && line.find("record") != std::string_view::npos)
+                warnings.emplace_back(line);
+        });
+        StartData();
+        EXPECT_TRUE(Data().InLevelProgress().InProgress) << text;
+        EXPECT_EQ(Data().InLevelProgress().Wave, 3) << text;
+        EXPECT_EQ(Store().GetString("InLevelProgress.Unreadable"), text);
+        EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("InLevelProgress: it holds none of the record's fields")));
+    }
+
+    Restart();
+    Store().SetString("SaveData", R"({"Gold":5,"FromANewerBuild":true})");
+    Store().SetString("InLevelProgress", R"({"Wave":2})");
+    StartData();
+    EXPECT_EQ(Data().ResourceDataManager().SC(), 5);
+    EXPECT_EQ(Data().ResourceDataManager().HC(), 100);
+    EXPECT_EQ(Data().InLevelProgress().Wave, 2);
+    EXPECT_FALSE(Store().HasKey("SaveData.Unreadable"));
 }
 
 TEST_F(Record, WithoutAGoodCopyTheFirstRunValuesStay) {

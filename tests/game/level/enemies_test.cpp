@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "game/behaviour/states/urgent_states.h"
+#include "game/hero/effects/effects_manager.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/pickups/pick_up.h"
 #include "game/level/enemies/effect_shower.h"
@@ -87,7 +88,7 @@ TEST_F(Enemies, NoneGetsStuckInAnAttack) {
         for (int second = 0; second < 25; ++second) {
             Run(1);
             HealHero();
-            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true);
+            enemy->HealthBar()->AddHealth(enemy->HealthBar()->MaxHp(), true); // Toxic pools hurt their makers too.
         }
         EXPECT_TRUE(IsHeroHurtWithin(12)) << EnumName(kind);
         enemy->ReturnToPool();
@@ -180,7 +181,7 @@ TEST_F(Enemies, TheOrbBossDropsMoreBallsAsItWeakens) {
     EXPECT_GT(harmOfAVolley(0.01f), 2 * atFullHealth);
 }
 
-TEST_F(Enemies, TheOrbBossIsSparedByItsOwnPools) {
+TEST_F(Enemies, TheOrbBosssPoolsHurtEveryEnemyInThemItsMakerToo) {
     const Ref<Enemy> boss = SpawnEnemy(BossBonusWave, {0, 0, 8});
     const Ref<Enemy> bystander = SpawnEnemy(GunTestBig, {0, 0, 1});
     int heroLoss = 0;
@@ -191,7 +192,7 @@ TEST_F(Enemies, TheOrbBossIsSparedByItsOwnPools) {
     }
     EXPECT_GT(heroLoss, 0);
     EXPECT_LT(bystander->HealthBar()->HpPercent(), 1);
-    EXPECT_EQ(boss->HealthBar()->HpPercent(), 1);
+    EXPECT_LT(boss->HealthBar()->HpPercent(), 1);
 }
 
 TEST_F(Enemies, AMegaphoneFallsSilentAtItsDeath) {
@@ -298,6 +299,18 @@ TEST_F(Enemies, AnEffectShowerKeepsOneRunningEffectOfEachKind) {
     add(BloodShoot);
     Run(3);
     EXPECT_TRUE(isLive(add(BloodShoot)));
+
+    // Nor is it when it had no parent, and its next holder has none either.
+    shower.RemoveEffect(BloodShoot);
+    const Ref<ParticleSystemPoolObject> loose = shower.AddEffect(BloodShoot, {}, nullptr, std::nullopt, 1);
+    Run(3);
+    Ref<ParticleSystemPoolObject> others;
+    for (int i = 0; i <= EffectsManager::POOL_SIZE && others != loose; ++i)
+        others = EffectsManager::Instance()->Create(BloodShoot, {});
+    ASSERT_EQ(others, loose) << "the manager hands out again the copy that has come back";
+    shower.RemoveEffect(BloodShoot);
+    EXPECT_TRUE(isLive(others));
+    EXPECT_NE(shower.AddEffect(BloodShoot, {}, nullptr, std::nullopt, 1), others);
 }
 
 using EnemyParts = EngineTest;

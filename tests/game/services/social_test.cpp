@@ -130,6 +130,18 @@ TEST_F(GamesService, ACloudCopyThatCannotBeReadChangesNeitherRecord) {
     EXPECT_THAT(Logged(), HasSubstr("Cannot read the record SaveData from the cloud: SaveData from the cloud:"));
 }
 
+TEST_F(GamesService, ACloudCopyOfNoneOfTheRecordsFieldsGivesWayToTheRecordHere) {
+    Start();
+    Data().ResourceDataManager().AddSC(1234, "test");
+    const std::string local = Data().SaveData().SaveString();
+    for (const std::string text : {"{}", R"({"asd":"sdf"})"}) {
+        Games->Slot = text;
+        EXPECT_EQ(Sync(), true) << text;
+        EXPECT_EQ(Games->Slot, local);
+        EXPECT_EQ(Data().SaveData().SaveString(), local);
+    }
+}
+
 TEST_F(GamesService, SyncingFailsWhileSignedOutOrWhenTheUploadDoes) {
     Games->IsOnline = false;
     Start();

@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "game/behaviour/behaviour.h"
-#include "game/behaviour/carried_effects.h"
 #include "game/hero/health/health_bar.h"
 #include "game/level/enemies/enemy.h"
 
@@ -35,7 +34,7 @@ void FireBurnCast::OnEnter() {
 }
 
 void FireBurnCast::OnExit() {
-    StopCarriedEffect(std::exchange(_effect, nullptr), *Target);
+    StopCarriedEffect(std::exchange(_effect, {}));
 }
 
 bool FireBurnCast::Execute() {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/behaviour/carried_effects.h"
 #include "game/behaviour/casts/base_cast_command.h"
 #include "game/foundation/delegates.h"
 
 namespace game {
-
-class ParticleSystemPoolObject;
 
 /// A hit whose amount and kind are read when it lands.
 class SetDamage final : public BaseCastCommand {
@@ -55,7 +54,7 @@ private:
     int _damagePerSecondPerSecond;
     int _damage; ///< Of one tick.
     float _nextDamageTime = 0;
-    Ref<ParticleSystemPoolObject> _effect;
+    HeldEffect _effect;
 };
 
 /// Spreads a cast to the living enemies around its own, which may be among them; the oldest first.

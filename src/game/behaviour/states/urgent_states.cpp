@@ -1,7 +1,6 @@
 #include "game/behaviour/states/urgent_states.h"
 
 #include "engine/animation/animator.h"
-#include "game/behaviour/carried_effects.h"
 #include "game/behaviour/casts/movement_casts.h"
 #include "game/behaviour/commands/unit_commands.h"
 #include "game/behaviour/enemy_parameters.h"
@@ -73,7 +72,7 @@ void StunState::OnEnter() {
     animator.SetFloat(EnemyParameters::RandomHash, _stunAnimationType);
     animator.SetBool(_hash, true);
     _command.OnEnter();
-    if (_hitType == StunType::Electric && !_effect)
+    if (_hitType == StunType::Electric && !_effect.Get())
         _effect = CreateCarriedEffect(EffectTypeId::ElectricStunLoop, *_zombi);
 }
 
@@ -81,7 +80,7 @@ void StunState::OnExit() {
     Animator& animator = *_animator;
     animator.SetBool(_hash, false);
     animator.SetFloat(EnemyParameters::RandomHash, _prevRandom);
-    StopCarriedEffect(std::exchange(_effect, nullptr), *_zombi);
+    StopCarriedEffect(std::exchange(_effect, {}));
 }
 
 } // namespace game

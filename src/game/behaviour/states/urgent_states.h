@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/animation/animator_id.h"
+#include "game/behaviour/carried_effects.h"
 #include "game/behaviour/commands/waits.h"
 
 // States that interrupt an enemy. They are built at the moment of use and handed to `IZombie::SetUrgentState`.
 namespace game {
-
-class ParticleSystemPoolObject;
 
 /// Is thrown `distance` metres away from `point` in `time` seconds, lies, and gets up. `up` scales the hop, which is
 /// higher the closer the point is. Nothing flinches or stuns the enemy meanwhile.
@@ -77,7 +76,7 @@ private:
     StunType _hitType;
     float _stunAnimationType; ///< The animator's "Random", which picks the clip.
     float _prevRandom = 0;
-    Ref<ParticleSystemPoolObject> _effect;
+    HeldEffect _effect;
 };
 
 } // namespace game

@@ -36,6 +36,7 @@ void ParticleSystemPoolObject::ReturnToPool() {
     if (!Object().IsActive())
         return;
     Object().SetActive(false);
+    ++_returns;
     SetParent(nullptr);
     if (_effectsManager)
         _effectsManager->ReturnToPool(*this, _effectTypeId);

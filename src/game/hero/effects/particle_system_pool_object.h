@@ -23,6 +23,9 @@ public:
     void ReturnToPool();
 
     EffectTypeId TypeId() const { return _effectTypeId; }
+    /// How many times it has gone back. A handle kept from its making is its holder's only while this stays the same,
+    /// as the manager hands it out again afterwards.
+    int Returns() const { return _returns; }
     void SetPool(Ref<EffectsManager> manager, EffectTypeId typeId);
     void SetParent(Ref<SceneObject> parent) { Object().SetParent(parent); }
     void SetPosition(Vector3 position, bool isToBack = false);
@@ -37,6 +40,7 @@ private:
     EffectTypeId _effectTypeId = EffectTypeId::Test;
     Ref<EffectsManager> _effectsManager;
     Ref<ParticleSystem> _particleSystem;
+    int _returns = 0;
 };
 
 } // namespace game

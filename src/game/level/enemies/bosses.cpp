@@ -4,13 +4,11 @@
 #include "game/data/visual_data_manager.h"
 #include "game/foundation/time_manager.h"
 #include "game/hero/effects/effects_manager.h"
-#include "game/hero/effects/particle_system_pool_object.h"
 #include "game/hero/enemy_parts/enemy_head.h"
 #include "game/hero/player_controller.h"
 #include "game/hero/projectiles/rocket.h"
 #include "game/hero/projectiles/spider_web.h"
 #include "game/hero/projectiles/zombie_stone.h"
-#include "game/level/traps/fire_trap.h"
 
 namespace game {
 
@@ -121,12 +119,9 @@ void OrbBoss::CreateFireBall() {
     EffectsManager::Instance()->Create(EffectTypeId::DangerZone, target);
 }
 
-void OrbBoss::OnBallLanded(Vector3 point) {
+void OrbBoss::OnBallLanded(Vector3 point) const {
     EffectsManager::Instance()->Create(EffectTypeId::PoisonExplosion, point);
-    // The boss walks through what it rains down, and would wear itself out in its own pools.
-    if (const Ref<ParticleSystemPoolObject> pool = EffectsManager::Instance()->Create(EffectTypeId::ToxicPool, point))
-        if (const Ref<FireTrap> trap = pool->GetComponent<FireTrap>())
-            trap->SpareMaker(this);
+    EffectsManager::Instance()->Create(EffectTypeId::ToxicPool, point);
     const Ref<PlayerController> hero = PlayerController::Instance();
     if (hero && Distance(hero->Position(), point) <= BallSplashRange) {
         hero->AddCommand(LineCommand(PlayerPoison(_poisonDamage, _poisonDuration)));

@@ -74,7 +74,7 @@ private:
     void Initialize() override;
     void FireVolley();
     void CreateFireBall();
-    void OnBallLanded(Vector3 point);
+    void OnBallLanded(Vector3 point) const;
 
     int _poisonDamage = 20;
     int _minBallsCount = 4;

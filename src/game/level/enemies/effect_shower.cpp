@@ -10,10 +10,8 @@ Ref<ParticleSystemPoolObject> EffectShower::AddEffect(EffectTypeId id, Vector3 p
         return running;
     const Ref<ParticleSystemPoolObject> effect =
         EffectsManager::Instance()->Create(id, position, direction, parent, scale);
-    if (effect) {
+    if (effect)
         _effects[id] = effect;
-        _parents[id] = parent;
-    }
     return effect;
 }
 
@@ -35,9 +33,7 @@ Ref<ParticleSystemPoolObject> EffectShower::Running(EffectTypeId id) {
     const auto kept = _effects.find(id);
     if (kept == _effects.end())
         return nullptr;
-    // One that has gone back to the manager may next be handed to somebody else.
-    const Ref<ParticleSystemPoolObject> effect = kept->second;
-    if (effect && effect->Object().IsActive() && effect->Object().Parent() == _parents[id])
+    if (const Ref<ParticleSystemPoolObject> effect = kept->second.Get())
         return effect;
     _effects.erase(kept);
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/behaviour/carried_effects.h"
 #include "game/hero/effects/particle_system_pool_object.h"
 
 #include <map>
@@ -21,8 +22,7 @@ private:
     /// The kept one of that kind, if it is still showing for its owner. One that ended by itself is forgotten.
     Ref<ParticleSystemPoolObject> Running(EffectTypeId id);
 
-    std::map<EffectTypeId, Ref<ParticleSystemPoolObject>> _effects;
-    std::map<EffectTypeId, Ref<SceneObject>> _parents; ///< Of each kept one, as it was made.
+    std::map<EffectTypeId, HeldEffect> _effects;
 };
 
 } // namespace game

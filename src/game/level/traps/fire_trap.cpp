@@ -34,11 +34,6 @@ void FireTrap::OnEnable() {
         Listen(Bus<EventAllEnemiesDie>(), &FireTrap::GoOut);
 }
 
-void FireTrap::OnDisable() {
-    StopAllRoutines();
-    _maker = nullptr;
-}
-
 Routine FireTrap::Burn() {
     co_await While([] { return !PlayerController::Instance(); });
     co_await Seconds(_delay);
@@ -61,8 +56,7 @@ void FireTrap::HurtHero(PlayerController& hero) const {
 
 void FireTrap::HurtEnemies() const {
     for (const Ref<Enemy>& enemy : Enemy::LivingWithin(Position(), _range))
-        if (enemy != _maker)
-            enemy->HealthBar()->MakeDamage(std::min(DamageTo(*enemy->HealthBar()), MaxEnemyDamage));
+        enemy->HealthBar()->MakeDamage(std::min(DamageTo(*enemy->HealthBar()), MaxEnemyDamage));
 }
 
 int FireTrap::DamageTo(const HealthBar& victim) const {

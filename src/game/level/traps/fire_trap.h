@@ -4,7 +4,6 @@
 
 namespace game {
 
-class Enemy;
 class HealthBar;
 class ParticleSystemPoolObject;
 class PlayerController;
@@ -17,12 +16,9 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// Keeps the enemy that laid it out of harm's way, until the trap goes back with its effect.
-    void SpareMaker(Ref<Enemy> maker) { _maker = std::move(maker); }
-
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { StopAllRoutines(); }
     Routine Burn();
     void HurtHero(PlayerController& hero) const;
     void HurtEnemies() const;
@@ -38,7 +34,6 @@ private:
     bool _isRemoveOnAllEnemiesDie = true;
     bool _isPercentDamage = false;
     float _percentDamage = 0.05f; ///< A share of the victim's full health, on top of `_damage`.
-    Ref<Enemy> _maker;
 };
 
 } // namespace game
