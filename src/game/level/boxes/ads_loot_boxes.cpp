@@ -71,6 +71,9 @@ void AdsLootBox::OnZoneDone() {
 }
 
 void AdsLootBox::RequestVideo() {
+    // A blow that fell as time slowed leaves the revive offer alone on screen: its countdown would run under the video.
+    if (PlayerController::Instance()->IsDead())
+        return TimeManager::StartTime(TimeHold::VideoBox, RefusedResumeTime);
     RewardedVideoCommand(AdsPlacementNameId::InLevelLootBox, {this, &AdsLootBox::OnRewarded},
                          {this, [] { TimeManager::StartTime(TimeHold::VideoBox, RefusedResumeTime); }})
         .Execute();

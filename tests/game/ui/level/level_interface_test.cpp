@@ -529,6 +529,18 @@ TEST_F(LevelInterface, AVideoBoxFilledAfterGivingUpOffersNoVideo) {
     Drive("until LoseMenu 1");
 }
 
+TEST_F(LevelInterface, AHeroKilledAsTheVideoBoxStopsTimeHasItsReviveOfferAlone) {
+    Enter();
+    StandAtTheVideoBox();
+    for (int frame = 0; frame < 180 && Time::Scale() == 1; ++frame)
+        Step();
+    ASSERT_LT(Time::Scale(), 1);
+    Drive("cheat Kill Hero\nuntil DeathMenu 2\nwait 1");
+    EXPECT_THAT(Drive("ui"), testing::Not(HasSubstr("Advertisement")));
+    Drive("tap DeathMenu._goldReviveButton");
+    ExpectTimeRuns();
+}
+
 TEST_F(LevelInterface, ALostTryOutCreditsAndRecordsNothing) {
     const auto lent = std::make_shared<GunSave>();
     lent->Id = GunId::MP5;
