@@ -153,23 +153,21 @@ TEST_F(Touching, AListScrollsInsteadOfClickingAndSpringsBackFromItsEnds) {
 
 TEST_F(Touching, AListShowsWhichWaysItGoesOnPastItsEdges) {
     Time::SetScale(0);
-    Show(R"(
-  List:
-    extends: ui/kit/scroll_list
-    Element: {anchor: Top, size: 600}
-    ScrollView: {before: ./Before, after: ./After}
-    children:
-      Content: {children: {Item: {extends: ui/kit/button, copies: 10}}}
-      Before: {Element: {anchor: StretchTop, size: 40}, Image: {}}
-      After: {Element: {anchor: StretchBottom, size: 40}, Image: {}}
-  Row:
-    extends: ui/kit/scroll_row
-    Element: {anchor: Bottom, size: [600, 200]}
-    ScrollView: {before: ./Before, after: ./After}
-    children:
-      Content: {children: {Item: {extends: ui/kit/round_button, copies: 10}}}
-      Before: {Element: {anchor: StretchLeft, size: 40}, Image: {}}
-      After: {Element: {anchor: StretchRight, size: 40}, Image: {}}
+    // Ten items in a view that shows a few, with a hint at each end: one by the start, one by the end.
+    const auto overflowing = [](std::string_view name, std::string_view kind, std::string_view place,
+                                std::string_view item, std::string_view start, std::string_view end) {
+        return fmt::format("  {0}:\n"
+                           "    extends: ui/kit/scroll_{1}\n"
+                           "    Element: {{{2}}}\n"
+                           "    ScrollView: {{before: ./Before, after: ./After}}\n"
+                           "    children:\n"
+                           "      Content: {{children: {{Item: {{extends: ui/kit/{3}, copies: 10}}}}}}\n"
+                           "      Before: {{Element: {{anchor: Stretch{4}, size: 40}}, Image: {{}}}}\n"
+                           "      After: {{Element: {{anchor: Stretch{5}, size: 40}}, Image: {{}}}}\n",
+                           name, kind, place, item, start, end);
+    };
+    Show(overflowing("List", "list", "anchor: Top, size: 600", "button", "Top", "Bottom") +
+         overflowing("Row", "row", "anchor: Bottom, size: [600, 200]", "round_button", "Left", "Right") + R"(
   Short:
     extends: ui/kit/scroll_list
     Element: {size: 600}
